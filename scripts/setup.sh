@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Sets Halcyra up on a Debian machine and then either starts it ("run") or builds and runs every test
+# ("test"). Missing Debian packages are installed when run as root; otherwise they are named.
+set -euo pipefail
+
+usage() {
+    echo "usage: $0 run|test" >&2
+    exit 2
+}
+
+[ $# -eq 1 ] || usage
+mode=$1
+case "$mode" in run | test) ;; *) usage ;; esac
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+
+headless=false
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    headless=true
+fi
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core)
+if [ "$mode" = run ] && $headless; then
+    # The VNC view is relayed to 127.0.0.1 from a private network namespace.
+    packages+=(socat iproute2 util-linux)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing missing packages: ${missing[*]}"
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    else
+        echo "These Debian packages are missing: ${missing[*]}" >&2
+        echo "Install them as root with: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+fi
+
+testing=OFF
+[ "$mode" = test ] && testing=ON
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$testing"
+cmake --build "$build"
+
+if [ "$mode" = test ]; then
+    exec ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+fi
+
+program="$build/src/halcyra"
+if ! $headless; then
+    exec "$program"
+fi
+
+# No display. Qt's VNC platform listens on every network interface, so the program runs in a network
+# namespace of its own, where it can only be reached through a relay that listens on 127.0.0.1 alone.
+port=5900
+while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do
+    port=$((port + 1))
+done
+socket=$(mktemp -u "${TMPDIR:-/tmp}/halcyra-vnc.XXXXXX")
+
+echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set."
+echo "Serving Halcyra on Qt's VNC platform. Connect a VNC viewer to 127.0.0.1:$port"
+
+socat "TCP-LISTEN:$port,bind=127.0.0.1,reuseaddr,fork" "UNIX-CONNECT:$socket" &
+relay=$!
+trap 'kill "$relay" 2>/dev/null || true; rm -f "$socket"' EXIT
+
+# Inside, the user is mapped back to itself so that the program's files keep their owner.
+unshare --user --map-root-user --net -- sh -c '
+    ip link set lo up || exit 1
+    socat "UNIX-LISTEN:$1,fork" TCP:127.0.0.1:5900 &
+    inner=$!
+    if [ "$2" -eq 0 ]; then
+        env QT_QPA_PLATFORM=vnc:size=1280x800 "$4"
+    else
+        unshare --user --map-user="$2" --map-group="$3" -- env QT_QPA_PLATFORM=vnc:size=1280x800 "$4"
+    fi
+    status=$?
+    kill "$inner" 2>/dev/null
+    exit "$status"
+' sh "$socket" "$(id -u)" "$(id -g)" "$program"

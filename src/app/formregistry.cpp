@@ -1,0 +1,95 @@
+#include "formregistry.h"
+
+#include <algorithm>
+#include <QCloseEvent>
+#include <QPointer>
+#include <utility>
+
+FormRegistry::FormRegistry(Program& program)
+    : m_program(program)
+{}
+
+FormRegistry::~FormRegistry()
+{
+    // Only at program end; the unload handlers have had their turn through unloadAll().
+    const Entries remaining = std::exchange(m_entries, {});
+    for (const Entry& entry : remaining)
+        delete entry.window;
+}
+
+void FormRegistry::add(std::type_index type, QWidget* window, std::function<void()> unloadHandler)
+{
+    m_entries.push_back({type, window, std::move(unloadHandler)});
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        const auto entry = findWindow(gone);
+        if (entry != m_entries.end())
+            m_entries.erase(entry);
+    });
+}
+
+FormRegistry::Entries::const_iterator FormRegistry::findType(std::type_index type) const
+{
+    return std::find_if(m_entries.begin(), m_entries.end(),
+                        [type](const Entry& entry) { return entry.type == type; });
+}
+
+FormRegistry::Entries::iterator FormRegistry::findWindow(const QObject* window)
+{
+    return std::find_if(m_entries.begin(), m_entries.end(),
+                        [window](const Entry& entry) { return entry.window == window; });
+}
+
+void FormRegistry::unload(QWidget* window)
+{
+    auto entry = findWindow(window);
+    // A window's own unload handler may start an unload of every window; it is not unloaded twice.
+    if (entry == m_entries.end() || entry->unloading)
+        return;
+    entry->unloading = true;
+    // The handler may load or unload other windows, which moves the entries around.
+    const auto handler = entry->unloadHandler;
+    const QPointer<QWidget> alive(window);
+    handler();
+
+    if (alive) {
+        entry = findWindow(window);
+        if (entry != m_entries.end())
+            m_entries.erase(entry);
+        window->removeEventFilter(this);
+        window->hide();
+        // Deferred, because the unload is often asked for from one of the window's own event handlers.
+        window->deleteLater();
+    }
+    if (m_entries.empty())
+        emit allUnloaded();
+}
+
+void FormRegistry::unloadAll()
+{
+    for (;;) {
+        const auto next = std::find_if(m_entries.begin(), m_entries.end(),
+                                       [](const Entry& entry) { return !entry.unloading; });
+        if (next == m_entries.end())
+            return;
+        unload(next->window);
+    }
+}
+
+QList<QWidget*> FormRegistry::loadedWindows() const
+{
+    QList<QWidget*> windows;
+    for (const Entry& entry : m_entries)
+        windows.append(entry.window);
+    return windows;
+}
+
+bool FormRegistry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && findWindow(watched) != m_entries.end()) {
+        event->accept();
+        unload(static_cast<QWidget*>(watched));
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,56 @@
+#include "program.h"
+
+#include "app/cobrand.h"
+#include "app/frmabout.h"
+#include "app/frmexitscreen.h"
+#include "app/updatereminder.h"
+#include "platform/desktop.h"
+#include "windows/frmmain.h"
+
+Program::Program(Desktop& desktop)
+    : m_desktop(desktop)
+    , m_help(desktop)
+    , m_forms(*this)
+{}
+
+bool Program::StartProgram()
+{
+    if (m_desktop.isAnotherInstanceRunning()) {
+        m_desktop.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information);
+        UnloadAllForms();
+        return false;
+    }
+    m_desktop.seedRandomFromTimer();
+    RunUpdateReminder(m_desktop, m_help);
+    m_forms.form<frmMain>()->show();
+    CoBrand_Randomize();
+    return true;
+}
+
+void Program::CoBrand_Randomize()
+{
+    intCoBrandRandomNumber = coBrandNumber(m_desktop.randomFraction());
+    m_forms.form<frmMain>()->bringToFront(brandLabelFor(intCoBrandRandomNumber));
+}
+
+void Program::UnloadAllForms()
+{
+    m_forms.unloadAll();
+}
+
+void Program::showExitScreen()
+{
+    m_forms.form<frmExitScreen>()->show();
+}
+
+void Program::hideExitScreen()
+{
+    if (auto* exitScreen = m_forms.loaded<frmExitScreen>())
+        exitScreen->hide();
+}
+
+void Program::showAbout()
+{
+    // Window-modal without a nested event loop, so the caller's handler returns at once.
+    m_forms.form<frmAbout>()->open();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/formregistry.h"
+#include "app/links.h"
+#include "signs/currentreading.h"
+
+class Desktop;
+
+// The program-wide state and the program's life: start-up, the farewell that closing a reading window
+// leads to, and the end once every window is unloaded.
+class Program
+{
+public:
+    explicit Program(Desktop& desktop);
+
+    Desktop& desktop() const { return m_desktop; }
+    const modHelp& help() const { return m_help; }
+    CurrentReading& reading() { return m_reading; }
+    FormRegistry& forms() { return m_forms; }
+    qint16 coBrandRandomNumber() const { return intCoBrandRandomNumber; }
+
+    // Returns false when the program must end at once because another copy already runs.
+    bool StartProgram();
+    void CoBrand_Randomize();
+    void UnloadAllForms();
+
+    // The farewell screen that the exit flows of the reading windows show, and that switching between
+    // the two reading windows hides again.
+    void showExitScreen();
+    void hideExitScreen();
+
+    // The about window, modal over the window that asks for it.
+    void showAbout();
+
+private:
+    Desktop& m_desktop;
+    modHelp m_help;
+    CurrentReading m_reading;
+    qint16 intCoBrandRandomNumber = 0;
+    FormRegistry m_forms;
+};

@@ -1,0 +1,3 @@
+#include "updatereminder.h"
+
+void RunUpdateReminder(Desktop&, const modHelp&) {}

@@ -1,0 +1,21 @@
+#include "app/program.h"
+#include "platform/qtdesktop.h"
+#include "windows/formstyle.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The program ends when its last window is unloaded, not when the last one is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+    FormStyle::applyApplicationStyle();
+
+    QtDesktop desktop;
+    Program program(desktop);
+    QObject::connect(&program.forms(), &FormRegistry::allUnloaded, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    if (!program.StartProgram())
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QUrl;
+
+// Everything that leaves the program goes through this interface: the browser, message boxes, file
+// dialogs, the per-user settings store, the single-copy lock, the calendar and the random numbers.
+// The program runs on QtDesktop; tests run on a fake that records and answers ahead of time.
+class Desktop
+{
+public:
+    enum class Icon
+    {
+        Information,
+        Critical
+    };
+    enum class Buttons
+    {
+        Ok,
+        YesNo
+    };
+    enum class Answer
+    {
+        Ok,
+        Yes,
+        No
+    };
+
+    struct FileDialog
+    {
+        QString title;
+        QString nameFilter;       // in QFileDialog's syntax, "Description (*.ext)"
+        QString defaultExtension; // appended when the user types a name without one
+    };
+
+    virtual ~Desktop() = default;
+
+    // Hands the address to the default browser and returns at once; the outcome is not reported.
+    virtual void openUrl(const QUrl& url) = 0;
+
+    // A modal box titled with the application's name; returns the button pressed.
+    virtual Answer showMessage(const QString& text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
+
+    // The chosen full path, or an empty text when the user cancels.
+    virtual QString getOpenFileName(const FileDialog& dialog) = 0;
+    virtual QString getSaveFileName(const FileDialog& dialog) = 0;
+
+    // The per-user store of texts by section and key. A missing entry reads as the empty text.
+    virtual QString setting(const QString& section, const QString& key) = 0;
+    virtual bool saveSetting(const QString& section, const QString& key, const QString& value) = 0;
+
+    // True when a copy of this program already runs for this user. The first caller keeps the claim
+    // for as long as this object lives.
+    virtual bool isAnotherInstanceRunning() = 0;
+
+    virtual QDate today() = 0;
+    // The system's short date form, always with a four-digit year, and its inverse (invalid on failure).
+    virtual QString shortDateText(QDate date) = 0;
+    virtual QDate dateFromShortText(const QString& text) = 0;
+
+    virtual void seedRandomFromTimer() = 0;
+    // A fraction 0 <= r < 1 from the generator seeded last.
+    virtual double randomFraction() = 0;
+};

@@ -1,0 +1,273 @@
+#include "frmhalcyraresult.h"
+
+#include "app/links.h"
+#include "app/program.h"
+#include "windows/formstyle.h"
+#include "windows/frmmain.h"
+#include "windows/linklabel.h"
+#include "windows/promotexts.h"
+#include "windows/readingmenus.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QTabBar>
+
+using namespace FormStyle;
+
+namespace {
+
+constexpr int DesignTab = 0;
+
+// What a page shows before a reading is written into it.
+const QString SampleSignName = QStringLiteral("YOUR SUN SIGN");
+const QString SampleValue = QStringLiteral("Not available");
+const QString SampleTraits = QStringLiteral("No reading has been written to this page.");
+
+QString indexedName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QPixmap samplePicture(QSize size)
+{
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    QRadialGradient background(QRectF(picture.rect()).center(), size.width() * 0.75);
+    background.setColorAt(0, QColor(150, 96, 48));
+    background.setColorAt(1, QColor(48, 24, 8));
+    painter.fillRect(picture.rect(), background);
+    return picture;
+}
+
+QFrame* makePage(QWidget* parent, const char* name)
+{
+    auto* page = new QFrame(parent);
+    page->setObjectName(QLatin1String(name));
+    page->setFrameShape(QFrame::NoFrame);
+    setBackground(page, Black);
+    Twips(parent).place(page, 127, 650, 9300, 5100);
+    return page;
+}
+
+} // namespace
+
+frmHalcyraResult::frmHalcyraResult(Program& program)
+    : m_program(program)
+{
+    setUpWindow(this, QStringLiteral("frmHalcyraResult"), Qt::WindowMinimizeButtonHint);
+    buildMenus();
+    buildControls();
+    setFixedClientSize(this, Twips(this).size(9555, 6780));
+    centreOnScreen(this);
+}
+
+void frmHalcyraResult::buildMenus()
+{
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* mnuBack = mnuFile->addAction(QStringLiteral("&Back"), this, &frmHalcyraResult::cmdBack_Click);
+    mnuBack->setObjectName(QStringLiteral("mnuBack"));
+    mnuFile->addSeparator();
+    QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmHalcyraResult::mnuExit_Click);
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    addHelpAndDonateMenus(this, m_program);
+}
+
+void frmHalcyraResult::buildControls()
+{
+    const Twips twips(this);
+    const modHelp& help = m_program.help();
+
+    QWidget* client = addBlackClientArea(this);
+
+    auto* Label61 = addTealLink(
+        QStringLiteral("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
+        client, QStringLiteral("Label61"));
+    twips.place(Label61, 30, 0, 9495, 195);
+    connect(Label61, &LinkLabel::clicked, this, [&help] { help.OpenHomePage(); });
+
+    // The tab strip's tabs above a panel; the page of the selected tab lies on the panel.
+    TS = new QTabBar(client);
+    TS->setObjectName(QStringLiteral("TS"));
+    useSystemColours(TS);
+    TS->setFont(verdana(8.25, true));
+    TS->setExpanding(false);
+    TS->addTab(QStringLiteral("Halcyra Details"));
+    TS->addTab(QStringLiteral("Sun Sign Details"));
+    const QRect strip = twips.rect(30, 300, 9495, 5595);
+    const int tabHeight = TS->sizeHint().height();
+    TS->setGeometry(strip.left(), strip.top(), strip.width(), tabHeight);
+    auto* panel = new QFrame(client);
+    panel->setObjectName(QStringLiteral("TSPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    useSystemColours(panel);
+    panel->setGeometry(strip.adjusted(0, tabHeight, 0, 0));
+    connect(TS, &QTabBar::currentChanged, this, &frmHalcyraResult::TS_Click);
+
+    fraDesign = makePage(client, "fraDesign");
+    buildDesignPage();
+    fraSunSign = makePage(client, "fraSunSign");
+    buildSunSignPage();
+
+    auto* fraFullBrand = new QGroupBox(client);
+    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    twips.place(fraFullBrand, 30, 5895, 8265, 855);
+    auto* lblCobrand =
+        addTealLink(PromoTexts::coBrandInvitation(), fraFullBrand, QStringLiteral("lblCobrand"));
+    lblCobrand->setWordWrap(true);
+    setBackground(lblCobrand, Black);
+    twips.place(lblCobrand, 120, 165, 8025, 615);
+    connect(lblCobrand, &LinkLabel::clicked, this, [&help] { help.OpenCoBrandPage(); });
+
+    auto* cmdBack = new QPushButton(QStringLiteral("&Back"), client);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    styleGreyButton(cmdBack, 8.25);
+    twips.place(cmdBack, 8400, 5975, 1000, 350);
+    connect(cmdBack, &QPushButton::clicked, this, &frmHalcyraResult::cmdBack_Click);
+
+    auto* cmdSave = new QPushButton(QStringLiteral("&Save"), client);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    styleGreyButton(cmdSave, 8.25);
+    twips.place(cmdSave, 8400, 6375, 1000, 350);
+
+    setTabOrder(TS, cmdBack);
+    setTabOrder(cmdBack, cmdSave);
+    TS->setFocus();
+}
+
+void frmHalcyraResult::buildDesignPage()
+{
+    struct Row
+    {
+        int captionIndex;
+        const char* caption;
+        int captionTop;
+        int valueIndex;
+        int valueLeft;
+        int valueTop;
+    };
+    static constexpr Row Rows[] = {
+        {18, "Sun Sign", 120, 16, 3480, 120},
+        {13, "Design Keywords", 480, 11, 3480, 480},
+        {14, "Design Favourite Color", 840, 12, 3480, 840},
+        {15, "Design Other Favourite Colors", 1200, 13, 3480, 1200},
+        {12, "Design Style", 1680, 10, 120, 1920},
+        {16, "Design Signature", 2640, 14, 120, 2880},
+        {17, "Design Attributes", 3360, 15, 120, 3600},
+    };
+    for (const Row& row : Rows) {
+        addCaption(fraDesign, row.captionIndex, QLatin1String(row.caption), 120, row.captionTop);
+        if (row.valueIndex == 10 || row.valueIndex == 15)
+            addWrappingValue(fraDesign, row.valueIndex, row.valueLeft, row.valueTop, 8955, 435);
+        else
+            addValue(fraDesign, row.valueIndex, row.valueLeft, row.valueTop, row.valueIndex == 16);
+    }
+    lblResult[16]->setText(SampleSignName);
+    lblResult[16]->adjustSize();
+}
+
+void frmHalcyraResult::buildSunSignPage()
+{
+    static constexpr const char* Captions[] = {
+        "Sun Sign",  "Element",     "Rulling Planet", "Lucky Number",  "Lucky Color",
+        "Lucky Day", "Birth Stone", "Quality",        "Compatibility", "Famous Person"};
+    constexpr int FamousPersons = 9;
+    for (int k = 0; k < FamousPersons; ++k) {
+        const int top = 150 + 356 * k;
+        addCaption(fraSunSign, k, QLatin1String(Captions[k]), 120, top);
+        addValue(fraSunSign, k, 2040, top, k == 0);
+    }
+    addCaption(fraSunSign, FamousPersons, QLatin1String(Captions[FamousPersons]), 120, 3360);
+    addWrappingValue(fraSunSign, FamousPersons, 2040, 3360, 7100, 405);
+    lblResult[0]->setText(SampleSignName);
+    lblResult[0]->adjustSize();
+
+    const Twips twips(this);
+    static constexpr const char* TraitCaptions[] = {"Positive Traits", "Negative Traits"};
+    for (int i = 0; i < 2; ++i) {
+        const int left = i == 0 ? 120 : 4740;
+        addCaption(fraSunSign, 10 + i, QLatin1String(TraitCaptions[i]), left, 3840);
+        auto* traits = new QPlainTextEdit(SampleTraits, fraSunSign);
+        traits->setObjectName(indexedName("txtTraits", i));
+        traits->setReadOnly(true);
+        traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        traits->setFrameStyle(QFrame::Box | QFrame::Plain);
+        setForeground(traits, Cyan);
+        twips.place(traits, left, 4150, 4400, 855);
+        txtTraits[i] = traits;
+    }
+
+    picSunSign = new QLabel(fraSunSign);
+    picSunSign->setObjectName(QStringLiteral("picSunSign"));
+    picSunSign->setScaledContents(true);
+    twips.place(picSunSign, 6140, 220, 3000, 3000);
+    picSunSign->setPixmap(samplePicture(picSunSign->size()));
+}
+
+QLabel* frmHalcyraResult::addCaption(QWidget* page, int index, const QString& caption, int left, int top)
+{
+    auto* label = new QLabel(caption, page);
+    label->setObjectName(indexedName("lblCaption", index));
+    label->setFont(verdana(8.25, true));
+    setForeground(label, Grey);
+    Twips(this).placeSized(label, left, top);
+    return label;
+}
+
+QLabel* frmHalcyraResult::addValue(QWidget* page, int index, int left, int top, bool bold)
+{
+    auto* label = new QLabel(SampleValue, page);
+    label->setObjectName(indexedName("lblResult", index));
+    label->setFont(verdana(8.25, bold));
+    setForeground(label, Cyan);
+    Twips(this).placeSized(label, left, top);
+    lblResult[index] = label;
+    return label;
+}
+
+QLabel* frmHalcyraResult::addWrappingValue(QWidget* page, int index, int left, int top, int width, int height)
+{
+    QLabel* label = addValue(page, index, left, top, false);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Twips(this).place(label, left, top, width, height);
+    return label;
+}
+
+void frmHalcyraResult::Form_Load()
+{
+    TS->setCurrentIndex(DesignTab);
+    TS_Click();
+}
+
+void frmHalcyraResult::Form_Unload()
+{
+    m_program.showExitScreen();
+}
+
+void frmHalcyraResult::TS_Click()
+{
+    const bool designSelected = TS->currentIndex() == DesignTab;
+    fraDesign->setVisible(designSelected);
+    fraSunSign->setVisible(!designSelected);
+}
+
+void frmHalcyraResult::cmdBack_Click()
+{
+    m_program.forms().form<frmMain>()->show();
+    m_program.forms().unload(this);
+    // The unload ran this window's exit flow, which showed the farewell screen; hiding it earlier would
+    // leave it showing.
+    m_program.hideExitScreen();
+}
+
+void frmHalcyraResult::mnuExit_Click()
+{
+    m_program.forms().unload(this);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <QMainWindow>
+
+class Program;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QTabBar;
+
+// The result window: one reading on two pages, the design page and the sun-sign page, switched by a
+// tab strip. Its values are written from outside, by the sign operations; it reads no tables itself.
+class frmHalcyraResult : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmHalcyraResult(Program& program);
+
+    void Form_Load();
+    void Form_Unload();
+
+private slots:
+    void TS_Click();
+    void cmdBack_Click();
+    void mnuExit_Click();
+
+private:
+    void buildMenus();
+    void buildControls();
+    void buildDesignPage();
+    void buildSunSignPage();
+    QLabel* addCaption(QWidget* page, int index, const QString& caption, int left, int top);
+    QLabel* addValue(QWidget* page, int index, int left, int top, bool bold);
+    QLabel* addWrappingValue(QWidget* page, int index, int left, int top, int width, int height);
+
+    Program& m_program;
+    QTabBar* TS = nullptr;
+    QFrame* fraDesign = nullptr;
+    QFrame* fraSunSign = nullptr;
+    QLabel* picSunSign = nullptr;
+    std::array<QLabel*, 17> lblResult{};
+    std::array<QPlainTextEdit*, 2> txtTraits{};
+};

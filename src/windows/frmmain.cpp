@@ -1,0 +1,217 @@
+#include "frmmain.h"
+
+#include "app/cobrand.h"
+#include "app/links.h"
+#include "app/program.h"
+#include "signs/sunsign.h"
+#include "windows/formstyle.h"
+#include "windows/frmhalcyraresult.h"
+#include "windows/inputcheck.h"
+#include "windows/linklabel.h"
+#include "windows/promotexts.h"
+#include "windows/readingmenus.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+using namespace FormStyle;
+
+namespace {
+
+constexpr int FirstYear = 1900;
+constexpr int LastYear = 2050;
+
+QLabel* makeLabel(const QString& text, QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(verdana(8.25));
+    setForeground(label, DarkTeal);
+    return label;
+}
+
+// The entry fields are dark grey with teal text, their drop-down lists too.
+void styleEntryField(QWidget* field, const char* name)
+{
+    field->setObjectName(QLatin1String(name));
+    field->setFont(verdana(8.25));
+    QPalette palette = field->palette();
+    for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        palette.setColor(role, DarkGrey);
+    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(role, DarkTeal);
+    field->setPalette(palette);
+}
+
+} // namespace
+
+frmMain::frmMain(Program& program)
+    : m_program(program)
+{
+    setUpWindow(this, QStringLiteral("frmMain"));
+    buildMenus();
+    buildControls();
+    setFixedClientSize(this, Twips(this).size(7515, 5685));
+    centreOnScreen(this);
+}
+
+void frmMain::buildMenus()
+{
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuExit_Click);
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    addHelpAndDonateMenus(this, m_program);
+}
+
+void frmMain::buildControls()
+{
+    const Twips twips(this);
+    const modHelp& help = m_program.help();
+
+    QWidget* client = addBlackClientArea(this);
+
+    auto* Label14 = addTealLink(QStringLiteral("Join the discussions on the Orvane Forum"), client,
+                                QStringLiteral("Label14"));
+    twips.place(Label14, 1342, 30, 4830, 195);
+    connect(Label14, &LinkLabel::clicked, this, [&help] { help.OpenHomePage(); });
+
+    auto* Label3 = addTealLink(QStringLiteral("Visit us now at %1").arg(mainSiteHost()), client,
+                               QStringLiteral("Label3"));
+    twips.place(Label3, 1522, 240, 4470, 195);
+    connect(Label3, &LinkLabel::clicked, this, [&help] { help.OpenHomePage(); });
+
+    auto* Label4 =
+        new QLabel(QStringLiteral("Halcyra tells you more about the interior design styles that suit "
+                                  "people of each zodiac sign: their design style and signature, "
+                                  "their favourite colours and the other design attributes that "
+                                  "make a home feel like their own."),
+                   client);
+    Label4->setObjectName(QStringLiteral("Label4(0)"));
+    Label4->setFont(verdana(8.25, true));
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label4->setWordWrap(true);
+    setForeground(Label4, DarkTeal);
+    twips.place(Label4, 90, 720, 7320, 1035);
+
+    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), client);
+    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    styleGreyButton(cmdOpen, 9.75);
+    twips.place(cmdOpen, 1335, 1920, 4845, 705);
+
+    auto* fraDetails = new QGroupBox(QStringLiteral("Personal Details"), client);
+    fraDetails->setObjectName(QStringLiteral("fraDetails"));
+    fraDetails->setFont(verdana(8.25, true));
+    setForeground(fraDetails, DarkTeal);
+    twips.place(fraDetails, 1335, 2820, 4845, 1335);
+
+    twips.place(makeLabel(QStringLiteral("Name"), fraDetails, "Label1"), 480, 480, 495, 195);
+    txtName = new QLineEdit(fraDetails);
+    styleEntryField(txtName, "txtName");
+    twips.place(txtName, 1050, 390, 3705, 345);
+
+    twips.place(makeLabel(QStringLiteral("Birth Day"), fraDetails, "Label2"), 180, 930, 810, 195);
+    cboDate = new QComboBox(fraDetails);
+    styleEntryField(cboDate, "cboDate");
+    twips.place(cboDate, 1050, 840, 1100, 315);
+    cboMonth = new QComboBox(fraDetails);
+    styleEntryField(cboMonth, "cboMonth");
+    twips.place(cboMonth, 2148, 840, 1305, 315);
+    cboYear = new QComboBox(fraDetails);
+    styleEntryField(cboYear, "cboYear");
+    twips.place(cboYear, 3450, 840, 1305, 315);
+
+    cmdProceed = new QPushButton(QStringLiteral("&Get My Halcyra Reading"), client);
+    cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
+    styleGreyButton(cmdProceed, 8.25);
+    twips.place(cmdProceed, 1335, 4320, 4845, 375);
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+
+    auto* fraFullBrand = new QGroupBox(client);
+    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    twips.place(fraFullBrand, 0, 4800, 7425, 855);
+
+    // Both labels cover the same rectangle; the one in front is the one seen and clicked.
+    lblCobrand = addTealLink(PromoTexts::coBrandInvitation(), fraFullBrand, QStringLiteral("lblCobrand"));
+    lblFullBrand =
+        addTealLink(PromoTexts::fullBrandInvitation(), fraFullBrand, QStringLiteral("lblFullBrand"));
+    for (QLabel* label : {lblCobrand, lblFullBrand}) {
+        label->setWordWrap(true);
+        setBackground(label, Black);
+        twips.place(label, 120, 165, 7185, 615);
+    }
+    connect(lblCobrand, &LinkLabel::clicked, this, [&help] { help.OpenCoBrandPage(); });
+    connect(lblFullBrand, &LinkLabel::clicked, this, [&help] { help.OpenFullBrandPage(); });
+
+    setTabOrder(txtName, cboDate);
+    setTabOrder(cboDate, cboMonth);
+    setTabOrder(cboMonth, cboYear);
+    setTabOrder(cboYear, cmdProceed);
+    setTabOrder(cmdProceed, cmdOpen);
+    txtName->setFocus();
+}
+
+void frmMain::Form_Load()
+{
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    cboMonth->addItems(englishMonthNames());
+    for (int year = FirstYear; year <= LastYear; ++year)
+        cboYear->addItem(QString::number(year));
+    cboDate->setCurrentIndex(0);
+    cboMonth->setCurrentIndex(0);
+    cboYear->setCurrentIndex(0);
+}
+
+void frmMain::Form_Unload()
+{
+    if (m_cmdProceedPressed)
+        return;
+    m_program.showExitScreen();
+}
+
+void frmMain::bringToFront(BrandLabel label)
+{
+    if (label == BrandLabel::FullBrand)
+        lblFullBrand->raise();
+    else if (label == BrandLabel::CoBrand)
+        lblCobrand->raise();
+}
+
+bool frmMain::ValidateInput()
+{
+    const auto rejection = checkReadingInput(txtName->text(), cboDate->currentIndex(),
+                                             cboMonth->currentIndex(), cboYear->currentText().toInt());
+    if (!rejection)
+        return true;
+    m_program.desktop().showMessage(rejection->message, rejection->icon);
+    if (rejection->nameMissing)
+        txtName->setFocus();
+    return false;
+}
+
+void frmMain::cmdProceed_Click()
+{
+    const QScopedValueRollback pressed(m_cmdProceedPressed, true);
+    if (!ValidateInput())
+        return;
+
+    CurrentReading& reading = m_program.reading();
+    reading.birthDay = static_cast<qint16>(cboDate->currentText().toShort());
+    reading.birthMonthName = englishMonthNames().value(cboMonth->currentIndex());
+    if (const auto sign = DetermineSunSign(reading.birthDay, reading.birthMonthName))
+        reading.sunSignName = *sign;
+
+    m_program.forms().form<frmHalcyraResult>()->show();
+    m_program.forms().unload(this);
+}
+
+void frmMain::mnuExit_Click()
+{
+    m_program.forms().unload(this);
+}

@@ -1,0 +1,34 @@
+#include "readingmenus.h"
+
+#include "app/program.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+
+void addHelpAndDonateMenus(QMainWindow* window, Program& program)
+{
+    const modHelp& help = program.help();
+
+    QMenu* mnuHelp = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+
+    QAction* mnuOnline =
+        mnuHelp->addAction(QStringLiteral("&Online Help"), window, [&help] { help.OpenOnlineHelp(); });
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    QAction* mnuVisit =
+        mnuHelp->addAction(QStringLiteral("&Visit Us Online"), window, [&help] { help.OpenHomePage(); });
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    mnuHelp->addSeparator();
+    QAction* mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), window,
+                                            [&help] { help.OpenDownloadPage(); });
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    mnuHelp->addSeparator();
+    QAction* mnuAbout =
+        mnuHelp->addAction(QStringLiteral("&About Software"), window, [&program] { program.showAbout(); });
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    // A menu-bar entry without a menu acts at the first click.
+    QAction* mnuDonate =
+        window->menuBar()->addAction(QStringLiteral("&Donate"), window, [&help] { help.OpenDonatePage(); });
+    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+}

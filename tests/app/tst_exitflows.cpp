@@ -1,0 +1,154 @@
+#include "app/frmexitscreen.h"
+#include "programfixture.h"
+#include "windows/frmhalcyraresult.h"
+#include "windows/frmmain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Starts the program and asks for the reading of 5 February 1990.
+void startAndProceed(ProgramFixture& fixture)
+{
+    QVERIFY(fixture.program.StartProgram());
+    auto* input = fixture.loaded<frmMain>();
+    QTest::keyClicks(ProgramFixture::control<QLineEdit>(input, QStringLiteral("txtName")),
+                     QStringLiteral("Ada"));
+    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboDate"))->setCurrentIndex(4);
+    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboMonth"))->setCurrentIndex(1);
+    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboYear"))
+        ->setCurrentText(QStringLiteral("1990"));
+    QVERIFY(ProgramFixture::click(input, QStringLiteral("cmdProceed")));
+}
+
+void closeWindow(QWidget* window, const QString& how)
+{
+    if (how == QLatin1String("close box"))
+        QVERIFY(window->close());
+    else
+        QVERIFY(ProgramFixture::click(window, how));
+}
+
+} // namespace
+
+class TestExitFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closingTheInputWindowShowsTheFarewell_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close box") << QStringLiteral("close box");
+        QTest::newRow("File, Exit") << QStringLiteral("mnuExit");
+    }
+
+    void closingTheInputWindowShowsTheFarewell()
+    {
+        QFETCH(QString, how);
+        ProgramFixture fixture;
+        fixture.program.StartProgram();
+
+        closeWindow(fixture.loaded<frmMain>(), how);
+
+        QVERIFY(!fixture.loaded<frmMain>());
+        QVERIFY(fixture.loaded<frmExitScreen>() && fixture.loaded<frmExitScreen>()->isVisible());
+    }
+
+    void proceedingShowsTheResultWithoutFarewell()
+    {
+        ProgramFixture fixture;
+        startAndProceed(fixture);
+
+        QVERIFY(fixture.loaded<frmHalcyraResult>() && fixture.loaded<frmHalcyraResult>()->isVisible());
+        QVERIFY(!fixture.loaded<frmMain>());
+        QVERIFY(!fixture.loaded<frmExitScreen>());
+    }
+
+    void closingTheResultWindowShowsTheFarewell_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close box") << QStringLiteral("close box");
+        QTest::newRow("File, Exit") << QStringLiteral("mnuExit");
+    }
+
+    void closingTheResultWindowShowsTheFarewell()
+    {
+        QFETCH(QString, how);
+        ProgramFixture fixture;
+        startAndProceed(fixture);
+
+        closeWindow(fixture.loaded<frmHalcyraResult>(), how);
+
+        QVERIFY(!fixture.loaded<frmHalcyraResult>());
+        QVERIFY(!fixture.loaded<frmMain>());
+        QVERIFY(fixture.loaded<frmExitScreen>()->isVisible());
+    }
+
+    void backKeepsTheFarewellHiddenUntilTheInputWindowCloses_data()
+    {
+        QTest::addColumn<QString>("back");
+        QTest::newRow("Back button") << QStringLiteral("cmdBack");
+        QTest::newRow("File, Back") << QStringLiteral("mnuBack");
+    }
+
+    void backKeepsTheFarewellHiddenUntilTheInputWindowCloses()
+    {
+        QFETCH(QString, back);
+        ProgramFixture fixture;
+        startAndProceed(fixture);
+
+        QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), back));
+
+        auto* input = fixture.loaded<frmMain>();
+        QVERIFY(input && input->isVisible());
+        QVERIFY(!fixture.loaded<frmHalcyraResult>());
+        auto* farewell = fixture.loaded<frmExitScreen>();
+        QVERIFY(farewell && !farewell->isVisible());
+
+        QVERIFY(input->close());
+        QCOMPARE(fixture.loaded<frmExitScreen>(), farewell);
+        QVERIFY(farewell->isVisible());
+    }
+
+    void closingTheFarewellUnloadsEverything_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close box") << QStringLiteral("close box");
+        QTest::newRow("Exit button") << QStringLiteral("cmdClose");
+    }
+
+    void closingTheFarewellUnloadsEverything()
+    {
+        QFETCH(QString, how);
+        ProgramFixture fixture;
+        QSignalSpy ended(&fixture.program.forms(), &FormRegistry::allUnloaded);
+        startAndProceed(fixture);
+        QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), QStringLiteral("cmdBack")));
+        fixture.loaded<frmMain>()->close();
+
+        closeWindow(fixture.loaded<frmExitScreen>(), how);
+
+        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QCOMPARE(ended.count(), 1);
+        ProgramFixture::processDeletes();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void unloadAllFormsLeavesNoWindow()
+    {
+        ProgramFixture fixture;
+        startAndProceed(fixture);
+        QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), QStringLiteral("cmdBack")));
+
+        fixture.program.UnloadAllForms();
+
+        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestExitFlows)
+#include "tst_exitflows.moc"

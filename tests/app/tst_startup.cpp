@@ -1,0 +1,101 @@
+#include "app/cobrand.h"
+#include "programfixture.h"
+#include "windows/frmmain.h"
+
+#include <QLabel>
+#include <QTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondCopyShowsMessageAndEndsWithoutWindows()
+    {
+        ProgramFixture fixture;
+        fixture.desktop.anotherInstanceRunning = true;
+
+        QVERIFY(!fixture.program.StartProgram());
+
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Application is already running"));
+        QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Information);
+        QCOMPARE(fixture.desktop.messages[0].buttons, Desktop::Buttons::Ok);
+        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QCOMPARE(fixture.desktop.seedCount, 0);
+        QVERIFY(fixture.desktop.settings.isEmpty());
+    }
+
+    void normalStartSeedsOnceAndShowsOnlyTheInputWindow()
+    {
+        ProgramFixture fixture;
+
+        QVERIFY(fixture.program.StartProgram());
+
+        QCOMPARE(fixture.desktop.seedCount, 1);
+        QVERIFY(fixture.desktop.messages.isEmpty());
+        auto* input = fixture.loaded<frmMain>();
+        QVERIFY(input && input->isVisible());
+        QCOMPARE(fixture.program.forms().loadedWindows(), QList<QWidget*>{input});
+    }
+
+    void brandLabelInFront_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("visibleLabel");
+
+        const QString full = QStringLiteral("lblFullBrand");
+        const QString co = QStringLiteral("lblCobrand");
+        QTest::newRow("0 gives 1") << 0.0 << 1 << co;
+        QTest::newRow("just below 1/12 gives 1") << 0.083 << 1 << co;
+        QTest::newRow("just above 1/12 gives 2") << 0.084 << 2 << full;
+        QTest::newRow("1/3 gives 3") << 1.0 / 3 << 3 << co;
+        QTest::newRow("1/2 gives 4") << 0.5 << 4 << full;
+        QTest::newRow("2/3 gives 5") << 2.0 / 3 << 5 << co;
+        QTest::newRow("5/6 gives 6") << 5.0 / 6 << 6 << full;
+        QTest::newRow("just above 11/12 gives 7") << 0.917 << 7 << full;
+        QTest::newRow("just below 1 gives 7") << 0.9999 << 7 << full;
+    }
+
+    void brandLabelInFront()
+    {
+        QFETCH(double, draw);
+        QFETCH(int, number);
+        QFETCH(QString, visibleLabel);
+        ProgramFixture fixture;
+        fixture.desktop.draws.enqueue(draw);
+
+        fixture.program.StartProgram();
+
+        QCOMPARE(fixture.program.coBrandRandomNumber(), number);
+        auto* strip =
+            ProgramFixture::control<QWidget>(fixture.loaded<frmMain>(), QStringLiteral("fraFullBrand"));
+        QVERIFY(strip);
+        auto* label = ProgramFixture::control<QLabel>(strip, visibleLabel);
+        // Only the label in front is reached by the mouse.
+        QCOMPARE(strip->childAt(label->geometry().center()), label);
+    }
+
+    void fullBrandLabelIsSeenSevenTimesInTwelve()
+    {
+        // Draws evenly spread over [0, 1) stand for the generator's uniform fractions.
+        constexpr int Draws = 12000;
+        QMap<qint16, int> numbers;
+        int fullBrand = 0;
+        for (int i = 0; i < Draws; ++i) {
+            const qint16 number = coBrandNumber((i + 0.5) / Draws);
+            ++numbers[number];
+            if (brandLabelFor(number) != BrandLabel::CoBrand)
+                ++fullBrand;
+        }
+        QCOMPARE(numbers.keys(), (QList<qint16>{1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(numbers[1], Draws / 12);
+        QCOMPARE(numbers[4], Draws / 6);
+        QCOMPARE(numbers[7], Draws / 12);
+        QCOMPARE(fullBrand, Draws * 7 / 12);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,97 @@
+#include "platform/qtdesktop.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Starts a separate copy that claims the lock, and reports what it said.
+QString startHolder(QProcess& holder, const QString& lockPath)
+{
+    holder.start(QStringLiteral(INSTANCE_HOLDER), {lockPath});
+    if (!holder.waitForStarted() || !holder.waitForReadyRead(10000))
+        return QStringLiteral("no answer");
+    return QString::fromLatin1(holder.readLine()).trimmed();
+}
+
+} // namespace
+
+class TestQtDesktop : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString lockPath() const { return folder.filePath(QStringLiteral("halcyra.lock")); }
+
+private slots:
+    void aCopyInThisProcessKeepsTheClaim()
+    {
+        QtDesktop first(lockPath());
+        QVERIFY(!first.isAnotherInstanceRunning());
+        QVERIFY(!first.isAnotherInstanceRunning());
+        {
+            QtDesktop second(lockPath());
+            QVERIFY(second.isAnotherInstanceRunning());
+        }
+    }
+
+    void theClaimEndsWithTheCopy()
+    {
+        {
+            QtDesktop first(lockPath());
+            QVERIFY(!first.isAnotherInstanceRunning());
+        }
+        QtDesktop next(lockPath());
+        QVERIFY(!next.isAnotherInstanceRunning());
+    }
+
+    void aRunningCopyCounts()
+    {
+        QProcess holder;
+        QCOMPARE(startHolder(holder, lockPath()), QStringLiteral("claimed"));
+
+        QtDesktop desktop(lockPath());
+        QVERIFY(desktop.isAnotherInstanceRunning());
+
+        holder.kill();
+        holder.waitForFinished();
+    }
+
+    void aKilledCopyDoesNotBlockTheNextStart()
+    {
+        QProcess holder;
+        QCOMPARE(startHolder(holder, lockPath()), QStringLiteral("claimed"));
+        holder.kill(); // SIGKILL: the lock file stays behind
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(QFile::exists(lockPath()));
+
+        QtDesktop desktop(lockPath());
+        QVERIFY(!desktop.isAnotherInstanceRunning());
+
+        // The claim is this process's now.
+        QProcess later;
+        QCOMPARE(startHolder(later, lockPath()), QStringLiteral("refused"));
+        later.kill();
+        later.waitForFinished();
+    }
+
+    void anUnwritableLockFolderDoesNotCountAsACopy()
+    {
+        QtDesktop desktop(QStringLiteral("/proc/halcyra-no-such-folder/halcyra.lock"));
+        QVERIFY(!desktop.isAnotherInstanceRunning());
+    }
+
+    void shortDateTextReadsBackWithItsCentury()
+    {
+        QtDesktop desktop(lockPath());
+        for (const QDate date : {QDate(1999, 12, 31), QDate(2026, 12, 13), QDate(2051, 1, 2)}) {
+            const QString text = desktop.shortDateText(date);
+            QCOMPARE(desktop.dateFromShortText(text), date);
+        }
+        QVERIFY(!desktop.dateFromShortText(QStringLiteral("not a date")).isValid());
+    }
+};
+
+QTEST_MAIN(TestQtDesktop)
+#include "tst_qtdesktop.moc"

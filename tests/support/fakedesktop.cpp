@@ -1,0 +1,78 @@
+#include "fakedesktop.h"
+
+namespace {
+
+const QString ShortDateFormat = QStringLiteral("dd/MM/yyyy");
+
+QString settingsKey(const QString& section, const QString& key)
+{
+    return section + QLatin1Char('/') + key;
+}
+
+} // namespace
+
+void FakeDesktop::openUrl(const QUrl& url)
+{
+    openedUrls.append(url);
+}
+
+Desktop::Answer FakeDesktop::showMessage(const QString& text, Icon icon, Buttons buttons)
+{
+    messages.append({text, icon, buttons});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+}
+
+QString FakeDesktop::getOpenFileName(const FileDialog& dialog)
+{
+    fileDialogs.append(dialog);
+    return chosenFiles.isEmpty() ? QString() : chosenFiles.dequeue();
+}
+
+QString FakeDesktop::getSaveFileName(const FileDialog& dialog)
+{
+    return getOpenFileName(dialog);
+}
+
+QString FakeDesktop::setting(const QString& section, const QString& key)
+{
+    return settings.value(settingsKey(section, key));
+}
+
+bool FakeDesktop::saveSetting(const QString& section, const QString& key, const QString& value)
+{
+    if (settingsWritable)
+        settings.insert(settingsKey(section, key), value);
+    return settingsWritable;
+}
+
+bool FakeDesktop::isAnotherInstanceRunning()
+{
+    return anotherInstanceRunning;
+}
+
+QDate FakeDesktop::today()
+{
+    return todayDate;
+}
+
+QString FakeDesktop::shortDateText(QDate date)
+{
+    return date.toString(ShortDateFormat);
+}
+
+QDate FakeDesktop::dateFromShortText(const QString& text)
+{
+    return QDate::fromString(text, ShortDateFormat);
+}
+
+void FakeDesktop::seedRandomFromTimer()
+{
+    ++seedCount;
+}
+
+double FakeDesktop::randomFraction()
+{
+    return draws.isEmpty() ? 0.0 : draws.dequeue();
+}

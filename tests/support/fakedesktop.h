@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/desktop.h"
+
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <QUrl>
+
+// A desktop for tests: it records what the program hands out and answers what the program asks from
+// queues that a test fills beforehand. Nothing blocks and no browser starts.
+class FakeDesktop : public Desktop
+{
+public:
+    struct Message
+    {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    // Recorded.
+    QList<QUrl> openedUrls;
+    QList<Message> messages;
+    QList<FileDialog> fileDialogs;
+    int seedCount = 0;
+
+    // Answered. An empty queue answers Ok, No, a cancelled dialog and a draw of 0.
+    QQueue<Answer> answers;
+    QQueue<QString> chosenFiles;
+    QQueue<double> draws;
+    bool anotherInstanceRunning = false;
+    QDate todayDate{2026, 12, 13};
+    QMap<QString, QString> settings; // "section/key" to value
+    bool settingsWritable = true;
+
+    void openUrl(const QUrl& url) override;
+    Answer showMessage(const QString& text, Icon icon, Buttons buttons) override;
+    QString getOpenFileName(const FileDialog& dialog) override;
+    QString getSaveFileName(const FileDialog& dialog) override;
+    QString setting(const QString& section, const QString& key) override;
+    bool saveSetting(const QString& section, const QString& key, const QString& value) override;
+    bool isAnotherInstanceRunning() override;
+    QDate today() override;
+    QString shortDateText(QDate date) override;
+    QDate dateFromShortText(const QString& text) override;
+    void seedRandomFromTimer() override;
+    double randomFraction() override;
+};

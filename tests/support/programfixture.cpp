@@ -1,0 +1,32 @@
+#include "programfixture.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QTest>
+
+ProgramFixture::~ProgramFixture()
+{
+    processDeletes();
+}
+
+void ProgramFixture::processDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool ProgramFixture::click(QWidget* window, const QString& name)
+{
+    if (auto* action = control<QAction>(window, name)) {
+        action->trigger();
+        return true;
+    }
+    if (auto* button = control<QAbstractButton>(window, name)) {
+        button->click();
+        return true;
+    }
+    if (auto* widget = control<QWidget>(window, name)) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/program.h"
+#include "fakedesktop.h"
+
+#include <QAction>
+#include <QWidget>
+
+// A program on a fake desktop, with the look-ups that window tests share.
+struct ProgramFixture
+{
+    FakeDesktop desktop;
+    Program program{desktop};
+
+    ~ProgramFixture();
+
+    template <class Form>
+    Form* loaded()
+    {
+        return program.forms().loaded<Form>();
+    }
+
+    // Unloaded windows are destroyed once the event loop turns; this turns it for them.
+    static void processDeletes();
+
+    template <class Control>
+    static Control* control(QWidget* window, const QString& name)
+    {
+        return window ? window->findChild<Control*>(name) : nullptr;
+    }
+
+    // Clicks a button or a clickable label, or triggers a menu entry, by its name.
+    static bool click(QWidget* window, const QString& name);
+};
