@@ -5,6 +5,7 @@
 #include "app/frmexitscreen.h"
 #include "app/updatereminder.h"
 #include "platform/desktop.h"
+#include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
 Program::Program(Desktop& desktop)
@@ -53,4 +54,16 @@ void Program::showAbout()
 {
     // Window-modal without a nested event loop, so the caller's handler returns at once.
     m_forms.form<frmAbout>()->open();
+}
+
+void Program::ShowSunSignDetails()
+{
+    m_halcyra.ShowSunSignDetails(m_reading.sunSignName,
+                                 [this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); });
+}
+
+void Program::ShowDesignDetails()
+{
+    m_halcyra.ShowDesignDetails(m_reading.sunSignName,
+                                [this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); });
 }

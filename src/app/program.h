@@ -3,6 +3,7 @@
 #include "app/formregistry.h"
 #include "app/links.h"
 #include "signs/currentreading.h"
+#include "signs/modhalcyra.h"
 
 class Desktop;
 
@@ -32,10 +33,16 @@ public:
     // The about window, modal over the window that asks for it.
     void showAbout();
 
+    // Write the current reading's sign into the result window, loading it when the sign is known.
+    void ShowSunSignDetails();
+    void ShowDesignDetails();
+    const modHalcyra& signTables() const { return m_halcyra; }
+
 private:
     Desktop& m_desktop;
     modHelp m_help;
     CurrentReading m_reading;
+    modHalcyra m_halcyra;
     qint16 intCoBrandRandomNumber = 0;
     FormRegistry m_forms;
 };

@@ -1,5 +1,6 @@
 #include "formstyle.h"
 
+#include "windows/artwork.h"
 #include "windows/linklabel.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ void setUpWindow(QWidget* window, const QString& name, Qt::WindowFlags extraButt
     const Qt::WindowFlags type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
     window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | extraButtons);
+    window->setWindowIcon(Artwork::programIcon());
 }
 
 QWidget* addBlackClientArea(QMainWindow* window)

@@ -56,8 +56,8 @@ void setBackground(QWidget* widget, const QColor& colour);
 // Gives a control inside a coloured window the desktop's usual colours back.
 void useSystemColours(QWidget* widget);
 
-// Names a window and gives it the program's caption and a fixed border with the given title-bar
-// buttons besides the close box.
+// Names a window and gives it the program's caption and icon, and a fixed border with the given
+// title-bar buttons besides the close box.
 void setUpWindow(QWidget* window, const QString& name, Qt::WindowFlags extraButtons = {});
 // The black client area, in Verdana, of a reading window.
 QWidget* addBlackClientArea(QMainWindow* window);

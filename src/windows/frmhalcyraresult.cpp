@@ -2,6 +2,7 @@
 
 #include "app/links.h"
 #include "app/program.h"
+#include "windows/artwork.h"
 #include "windows/formstyle.h"
 #include "windows/frmmain.h"
 #include "windows/linklabel.h"
@@ -197,6 +198,7 @@ void frmHalcyraResult::buildSunSignPage()
         traits->setObjectName(indexedName("txtTraits", i));
         traits->setReadOnly(true);
         traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        traits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         traits->setFrameStyle(QFrame::Box | QFrame::Plain);
         setForeground(traits, Cyan);
         twips.place(traits, left, 4150, 4400, 855);
@@ -238,6 +240,27 @@ QLabel* frmHalcyraResult::addWrappingValue(QWidget* page, int index, int left, i
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips(this).place(label, left, top, width, height);
     return label;
+}
+
+void frmHalcyraResult::setResultText(int index, const QString& text)
+{
+    QLabel* label = lblResult.at(index);
+    label->setText(text);
+    // Short values keep to their text; long ones wrap inside their fixed box.
+    if (!label->wordWrap())
+        label->adjustSize();
+}
+
+void frmHalcyraResult::setTraitsText(int index, const QString& text)
+{
+    txtTraits.at(index)->setPlainText(text);
+}
+
+void frmHalcyraResult::setSignPicture(int pictureNumber)
+{
+    const QPixmap picture = SignImageList::picture(pictureNumber, devicePixelRatioF());
+    if (!picture.isNull())
+        picSunSign->setPixmap(picture);
 }
 
 void frmHalcyraResult::Form_Load()

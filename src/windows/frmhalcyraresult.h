@@ -1,5 +1,7 @@
 #pragma once
 
+#include "signs/resultpages.h"
+
 #include <array>
 #include <QMainWindow>
 
@@ -11,7 +13,7 @@ class QTabBar;
 
 // The result window: one reading on two pages, the design page and the sun-sign page, switched by a
 // tab strip. Its values are written from outside, by the sign operations; it reads no tables itself.
-class frmHalcyraResult : public QMainWindow
+class frmHalcyraResult : public QMainWindow, public ResultPages
 {
     Q_OBJECT
 
@@ -20,6 +22,10 @@ public:
 
     void Form_Load();
     void Form_Unload();
+
+    void setResultText(int index, const QString& text) override;
+    void setTraitsText(int index, const QString& text) override;
+    void setSignPicture(int pictureNumber) override;
 
 private slots:
     void TS_Click();

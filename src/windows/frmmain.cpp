@@ -206,6 +206,8 @@ void frmMain::cmdProceed_Click()
     reading.birthMonthName = englishMonthNames().value(cboMonth->currentIndex());
     if (const auto sign = DetermineSunSign(reading.birthDay, reading.birthMonthName))
         reading.sunSignName = *sign;
+    m_program.ShowSunSignDetails();
+    m_program.ShowDesignDetails();
 
     m_program.forms().form<frmHalcyraResult>()->show();
     m_program.forms().unload(this);

@@ -4,6 +4,7 @@
 #include "windows/frmmain.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -143,6 +144,35 @@ private slots:
         QCOMPARE(fixture.program.reading().sunSignName, QStringLiteral("Aquarius"));
         QVERIFY(fixture.loaded<frmHalcyraResult>()->isVisible());
         QVERIFY(fixture.desktop.messages.isEmpty());
+    }
+
+    void aReadingShowsItsSignOnBothPages_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("sign");
+
+        QTest::newRow("5 February") << 5 << 2 << QStringLiteral("AQUARIUS");
+        QTest::newRow("20 March") << 20 << 3 << QStringLiteral("PISCES");
+        QTest::newRow("15 August") << 15 << 8 << QStringLiteral("LEO");
+        QTest::newRow("21 December") << 21 << 12 << QStringLiteral("CAPRICORN");
+    }
+
+    void aReadingShowsItsSignOnBothPages()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(QString, sign);
+        ProgramFixture fixture;
+        fixture.program.StartProgram();
+        InputWindow input(fixture.loaded<frmMain>());
+        input.enter(QStringLiteral("Ada"), day, month, 1984);
+
+        QVERIFY(ProgramFixture::click(input.window, QStringLiteral("cmdProceed")));
+
+        auto* result = fixture.loaded<frmHalcyraResult>();
+        for (const QString& label : {QStringLiteral("lblResult(0)"), QStringLiteral("lblResult(16)")})
+            QCOMPARE(ProgramFixture::control<QLabel>(result, label)->text(), sign);
     }
 
     void altGAsksForTheReading()

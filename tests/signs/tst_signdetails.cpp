@@ -1,0 +1,500 @@
+#include "programfixture.h"
+#include "signs/signtables.h"
+#include "windows/artwork.h"
+#include "windows/frmhalcyraresult.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+using Cells = QMap<int, QString>; // value label number to its text
+
+QLabel* result(QWidget* window, int index)
+{
+    return ProgramFixture::control<QLabel>(window, QStringLiteral("lblResult(%1)").arg(index));
+}
+
+QString traits(QWidget* window, int index)
+{
+    return ProgramFixture::control<QPlainTextEdit>(window, QStringLiteral("txtTraits(%1)").arg(index))
+        ->toPlainText();
+}
+
+QImage shownPicture(QWidget* window)
+{
+    return ProgramFixture::control<QLabel>(window, QStringLiteral("picSunSign"))->pixmap().toImage();
+}
+
+// What a reading shows, every value control and the picture.
+struct Snapshot
+{
+    QStringList texts;
+    QImage picture;
+
+    explicit Snapshot(QWidget* window)
+        : picture(shownPicture(window))
+    {
+        for (int i = 0; i <= 16; ++i)
+            texts << result(window, i)->text();
+        texts << traits(window, 0) << traits(window, 1);
+    }
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+void showReading(ProgramFixture& fixture, const QString& sunSignName)
+{
+    fixture.program.reading().sunSignName = sunSignName;
+    fixture.program.ShowSunSignDetails();
+    fixture.program.ShowDesignDetails();
+}
+
+const SignTable& proseTable(const QString& name)
+{
+    static const SunSignTables sunSign = sunSignTableTexts();
+    static const DesignTables design = designTableTexts();
+    if (name == QLatin1String("PositiveTraits"))
+        return sunSign.PositiveTraits;
+    if (name == QLatin1String("NegativeTraits"))
+        return sunSign.NegativeTraits;
+    if (name == QLatin1String("DesignStyle"))
+        return design.DesignStyle;
+    return design.DesignAttributes;
+}
+
+void addText(const char* table, int index, const QString& opening, int length, int sentences)
+{
+    QTest::addRow("%s %d", table, index)
+        << QString::fromLatin1(table) << index << opening << length << sentences;
+}
+
+} // namespace
+
+class TestSignDetails : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyShortCellReachesItsControl_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<Cells>("cells");
+
+        QTest::newRow("Aries")
+            << QStringLiteral("Aries")
+            << Cells{{0, QStringLiteral("ARIES")},
+                     {1, QStringLiteral("Fire")},
+                     {2, QStringLiteral("Mars")},
+                     {3, QStringLiteral("9")},
+                     {4, QStringLiteral("Red")},
+                     {5, QStringLiteral("Tuesday")},
+                     {6, QStringLiteral("Diamond")},
+                     {7, QStringLiteral("Cardinal")},
+                     {8, QStringLiteral("Leo, Sagittarius")},
+                     {9, QStringLiteral("William Wordsworth, Thomas Jefferson, Leonardo Da Vinci, Marlon "
+                                        "Brando, Charlie Chaplin")},
+                     {11, QStringLiteral("Modern , Avant - Garde")},
+                     {12, QStringLiteral("Red")},
+                     {13, QStringLiteral("Orange , Yellow")},
+                     {14,
+                      QStringLiteral(
+                          "Designer posters of sportsmen and gym equipment will add glamor to your house.")},
+                     {16, QStringLiteral("ARIES")}};
+        QTest::newRow("Taurus")
+            << QStringLiteral("Taurus")
+            << Cells{
+                   {0, QStringLiteral("TAURUS")},
+                   {1, QStringLiteral("Earth")},
+                   {2, QStringLiteral("Venus")},
+                   {3, QStringLiteral("6")},
+                   {4, QStringLiteral("Green")},
+                   {5, QStringLiteral("Friday")},
+                   {6, QStringLiteral("Emerald")},
+                   {7, QStringLiteral("Fixed")},
+                   {8, QStringLiteral("Capricorn, Virgo")},
+                   {9, QStringLiteral(
+                           "William Shakespeare, Karl Marx, Sigmund Freud, Harry Truman, Satyajit Ray")},
+                   {11, QStringLiteral("Cozy , Intimate")},
+                   {12, QStringLiteral("Green")},
+                   {13, QStringLiteral("Yellow , Green")},
+                   {14, QStringLiteral("Add something that appeals to your mood like flowers or paintings.")},
+                   {16, QStringLiteral("TAURUS")}};
+        QTest::newRow("Gemini") << QStringLiteral("Gemini")
+                                << Cells{
+                                       {0, QStringLiteral("GEMINI")},
+                                       {1, QStringLiteral("Air")},
+                                       {2, QStringLiteral("Mercury")},
+                                       {3, QStringLiteral("5")},
+                                       {4, QStringLiteral("Yellow")},
+                                       {5, QStringLiteral("Wednesday")},
+                                       {6, QStringLiteral("Agate")},
+                                       {7, QStringLiteral("Mutable")},
+                                       {8, QStringLiteral("Aquarius, Libra")},
+                                       {9, QStringLiteral("Sir Arthur Conan-Doyle, Ian Fleming, John "
+                                                          "Fitzgerald Kennedy, Clint Eastwood, George Bush")},
+                                       {11, QStringLiteral("Change , Variety")},
+                                       {12, QStringLiteral("Yellow")},
+                                       {13, QStringLiteral("Blue , Green")},
+                                       {14, QStringLiteral("You can keep pairs of anything.")},
+                                       {16, QStringLiteral("GEMINI")}};
+        QTest::newRow("Cancer")
+            << QStringLiteral("Cancer")
+            << Cells{{0, QStringLiteral("CANCER")},
+                     {1, QStringLiteral("Water")},
+                     {2, QStringLiteral("The Moon")},
+                     {3, QStringLiteral("2")},
+                     {4, QStringLiteral("Silver")},
+                     {5, QStringLiteral("Monday")},
+                     {6, QStringLiteral("Pearl")},
+                     {7, QStringLiteral("Cardinal")},
+                     {8, QStringLiteral("Pisces, Scorpio")},
+                     {9, QStringLiteral(
+                             "Julius Caesar, Helen Keller, George Orwell, Nelson Mandela, Lady Diana")},
+                     {11, QStringLiteral("Warm , Caring")},
+                     {12, QStringLiteral("Silver")},
+                     {13, QStringLiteral("Perwinkle , Pearl")},
+                     {14, QStringLiteral("A family photo will keep you oriented with your family.")},
+                     {16, QStringLiteral("CANCER")}};
+        QTest::newRow("Leo")
+            << QStringLiteral("Leo")
+            << Cells{{0, QStringLiteral("LEO")},
+                     {1, QStringLiteral("Fire")},
+                     {2, QStringLiteral("The Sun")},
+                     {3, QStringLiteral("8, 9")},
+                     {4, QStringLiteral("Gold")},
+                     {5, QStringLiteral("Sunday")},
+                     {6, QStringLiteral("Ruby")},
+                     {7, QStringLiteral("Fixed")},
+                     {8, QStringLiteral("Aries, Sagittarius")},
+                     {9, QStringLiteral("Napoleon Bonaparte, Bernard Shaw, Henry Ford, Alfred Hitchcock, "
+                                        "Neil Armong, Madonna")},
+                     {11, QStringLiteral("Creative , Regal, Imaginative")},
+                     {12, QStringLiteral("Gold")},
+                     {13, QStringLiteral("Red , Purple")},
+                     {14, QStringLiteral("You can display a full length mirror or a family photo album.")},
+                     {16, QStringLiteral("LEO")}};
+        QTest::newRow("Virgo")
+            << QStringLiteral("Virgo")
+            << Cells{
+                   {0, QStringLiteral("VIRGO")},
+                   {1, QStringLiteral("Earth")},
+                   {2, QStringLiteral("Mercury")},
+                   {3, QStringLiteral("3, 5")},
+                   {4, QStringLiteral("Blue")},
+                   {5, QStringLiteral("Wednesday")},
+                   {6, QStringLiteral("Sapphire")},
+                   {7, QStringLiteral("Mutable")},
+                   {8, QStringLiteral("Capricorn, Taurus")},
+                   {9, QStringLiteral(
+                           "Mother Teresa, Agatha Christie, Michael Jackson, Stephen King, Jimmy Connors")},
+                   {11, QStringLiteral("Nature , Earthly")},
+                   {12, QStringLiteral("Blue")},
+                   {13, QStringLiteral("Yellow-Green, Cream")},
+                   {14,
+                    QStringLiteral(
+                        "You can keep bookshelves and glass figurines that will add beauty to your place.")},
+                   {16, QStringLiteral("VIRGO")}};
+        QTest::newRow("Libra")
+            << QStringLiteral("Libra")
+            << Cells{{0, QStringLiteral("LIBRA")},
+                     {1, QStringLiteral("Air")},
+                     {2, QStringLiteral("Venus")},
+                     {3, QStringLiteral("6, 9")},
+                     {4, QStringLiteral("Blue")},
+                     {5, QStringLiteral("Friday")},
+                     {6, QStringLiteral("Opal")},
+                     {7, QStringLiteral("Cardinal")},
+                     {8, QStringLiteral("Aquarius, Gemini")},
+                     {9, QStringLiteral(
+                             "Oscar Wilde, Mohandas Gandhi, Luciano Pavarotti, Julie Andrews, T. S. Elliot")},
+                     {11, QStringLiteral("Gracious , Beauty, Peaceful, Harmony")},
+                     {12, QStringLiteral("Blue")},
+                     {13, QStringLiteral("Opal")},
+                     {14,
+                      QStringLiteral("An indoor plant in a classic container will add charm to your place.")},
+                     {16, QStringLiteral("LIBRA")}};
+        QTest::newRow("Scorpio")
+            << QStringLiteral("Scorpio")
+            << Cells{{0, QStringLiteral("SCORPIO")},
+                     {1, QStringLiteral("Water")},
+                     {2, QStringLiteral("Pluto and Mars")},
+                     {3, QStringLiteral("2, 4")},
+                     {4, QStringLiteral("Burgundy and Black")},
+                     {5, QStringLiteral("Tuesday")},
+                     {6, QStringLiteral("Topaz")},
+                     {7, QStringLiteral("Fixed")},
+                     {8, QStringLiteral("Cancer, Pisces")},
+                     {9, QStringLiteral(
+                             "John Keats, Robert Louis Stevenson, Pablo Picasso, Bill Gates, Julia Roberts")},
+                     {11, QStringLiteral("Mystery , Intense")},
+                     {12, QStringLiteral("Burgundy")},
+                     {13, QStringLiteral("Black , White")},
+                     {14, QStringLiteral("You can keep a trunk or something similar.")},
+                     {16, QStringLiteral("SCORPIO")}};
+        QTest::newRow("Sagittarius")
+            << QStringLiteral("Sagittarius")
+            << Cells{{0, QStringLiteral("SAGITTARIUS")},
+                     {1, QStringLiteral("Fire")},
+                     {2, QStringLiteral("Jupiter")},
+                     {3, QStringLiteral("5, 7")},
+                     {4, QStringLiteral("Purple")},
+                     {5, QStringLiteral("Thursday")},
+                     {6, QStringLiteral("Turquoise")},
+                     {7, QStringLiteral("Mutable")},
+                     {8, QStringLiteral("Aries, Leo")},
+                     {9, QStringLiteral("Noadamus, Ludwig von Beethoven, Jane Austen, Mark Twain, Winston "
+                                        "Churchill, Walt Disney, Frank Sinatra")},
+                     {11, QStringLiteral("Ethnic , Multicultural")},
+                     {12, QStringLiteral("Purple")},
+                     {13, QStringLiteral("Turquoise")},
+                     {14, QStringLiteral("You can keep a globe or a game.")},
+                     {16, QStringLiteral("SAGITTARIUS")}};
+        QTest::newRow("Capricorn")
+            << QStringLiteral("Capricorn")
+            << Cells{{0, QStringLiteral("CAPRICORN")},
+                     {1, QStringLiteral("Earth")},
+                     {2, QStringLiteral("Saturn")},
+                     {3, QStringLiteral("8, 2")},
+                     {4, QStringLiteral("Brown")},
+                     {5, QStringLiteral("Saturday")},
+                     {6, QStringLiteral("Garnet")},
+                     {7, QStringLiteral("Cardinal")},
+                     {8, QStringLiteral("Taurus, Virgo")},
+                     {9, QStringLiteral("Sir Isaac Newton, Rudyard Kipling, Joseph Stalin, Martin Luther "
+                                        "King, Elvis Presley, Mohammed Ali, Tiger Woods")},
+                     {11, QStringLiteral("Classic , Elegance")},
+                     {12, QStringLiteral("Brown")},
+                     {13, QStringLiteral("Forest Green")},
+                     {14, QStringLiteral("A trophy or family heirloom.")},
+                     {16, QStringLiteral("CAPRICORN")}};
+        QTest::newRow("Aquarius")
+            << QStringLiteral("Aquarius")
+            << Cells{{0, QStringLiteral("AQUARIUS")},
+                     {1, QStringLiteral("Air")},
+                     {2, QStringLiteral("Uranus and Saturn")},
+                     {3, QStringLiteral("1, 7")},
+                     {4, QStringLiteral("Violet")},
+                     {5, QStringLiteral("Wednesday")},
+                     {6, QStringLiteral("Amethyst")},
+                     {7, QStringLiteral("Fixed")},
+                     {8, QStringLiteral("Taurus, Virgo")},
+                     {9, QStringLiteral("Wolfgang Amadeus Mozart, Lord Byron, Charles Darwin, Abraham "
+                                        "Lincoln, Charles Dickens")},
+                     {11, QStringLiteral("Eccentric , Unique")},
+                     {12, QStringLiteral("Violet")},
+                     {13, QStringLiteral("Silver , Gold")},
+                     {14, QStringLiteral("A high definition TV or laptop will be your idea of decoration.")},
+                     {16, QStringLiteral("AQUARIUS")}};
+        QTest::newRow("Pisces") << QStringLiteral("Pisces")
+                                << Cells{
+                                       {0, QStringLiteral("PISCES")},
+                                       {1, QStringLiteral("Water")},
+                                       {2, QStringLiteral("Neptune and Jupiter")},
+                                       {3, QStringLiteral("2, 6")},
+                                       {4, QStringLiteral("Sea green")},
+                                       {5, QStringLiteral("Friday")},
+                                       {6, QStringLiteral("Aquamarine")},
+                                       {7, QStringLiteral("Mutable")},
+                                       {8, QStringLiteral("Taurus, Virgo")},
+                                       {9, QStringLiteral("Albert Einstein, Nicolaus Copernicus, George "
+                                                          "Washington, Alexander Graham Bell, Jerry Lewis")},
+                                       {11, QStringLiteral("Mix and Match, New Look")},
+                                       {12, QStringLiteral("Sea Green")},
+                                       {13, QStringLiteral("Green-Blue")},
+                                       {14, QStringLiteral("Decorative masks will be a hit with you.")},
+                                       {16, QStringLiteral("PISCES")}};
+    }
+
+    void everyShortCellReachesItsControl()
+    {
+        QFETCH(QString, sign);
+        QFETCH(Cells, cells);
+        ProgramFixture fixture;
+
+        showReading(fixture, sign);
+
+        auto* window = fixture.loaded<frmHalcyraResult>();
+        QVERIFY(window);
+        for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
+            QCOMPARE(result(window, cell.key())->text(), cell.value());
+        // The long texts are checked on their own below; here only that they land in their place.
+        const SunSignTables sunSign = sunSignTableTexts();
+        const DesignTables design = designTableTexts();
+        const auto at =
+            std::find(sunSign.SignName.cbegin(), sunSign.SignName.cend(), sign) - sunSign.SignName.cbegin();
+        QCOMPARE(result(window, 10)->text(), design.DesignStyle[at]);
+        QCOMPARE(result(window, 15)->text(), design.DesignAttributes[at]);
+        QCOMPARE(traits(window, 0), sunSign.PositiveTraits[at]);
+        QCOMPARE(traits(window, 1), sunSign.NegativeTraits[at]);
+    }
+
+    void proseHasItsOpeningLengthAndSentences_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("sentences"); // -1 where any number will do
+
+        addText("PositiveTraits", 0, QStringLiteral("You may be pioneers in your fields"), 724, -1);
+        addText("NegativeTraits", 0, QStringLiteral("You may be arrogant and domineering."), 601, -1);
+        addText("PositiveTraits", 1, QStringLiteral("You are patient and enduring in nature."), 749, -1);
+        addText("NegativeTraits", 1, QStringLiteral("You are very stubborn and inflexible."), 405, -1);
+        addText("PositiveTraits", 2, QStringLiteral("You are very adjusting in nature and have"), 745, -1);
+        addText("NegativeTraits", 2, QStringLiteral("You are inconsistent in your performance."), 520, -1);
+        addText("PositiveTraits", 3, QStringLiteral("You are very sensitive in nature and generally"), 866,
+                -1);
+        addText("NegativeTraits", 3, QStringLiteral("You are very moody and do not stand"), 572, -1);
+        addText("PositiveTraits", 4, QStringLiteral("You are leaders and have a magnetic personality."), 999,
+                -1);
+        addText("NegativeTraits", 4, QStringLiteral("You have a violent temper."), 646, -1);
+        addText("PositiveTraits", 5, QStringLiteral("You are very modest by nature."), 513, -1);
+        addText("NegativeTraits", 5, QStringLiteral("Your need for neatness may make them fussy"), 331, -1);
+        addText("PositiveTraits", 6, QStringLiteral("You are highly diplomatic individuals."), 717, -1);
+        addText("NegativeTraits", 6, QStringLiteral("You cannot take make decisions for themselves."), 366,
+                -1);
+        addText("PositiveTraits", 7, QStringLiteral("You are intense and ong willed people"), 696, -1);
+        addText("NegativeTraits", 7, QStringLiteral("Your bluntness may hurt a lot of people."), 506, -1);
+        addText("PositiveTraits", 8, QStringLiteral("You are a happy go lucky lot"), 871, -1);
+        addText("NegativeTraits", 8, QStringLiteral("You may be too outspoken for your own"), 378, -1);
+        addText("PositiveTraits", 9, QStringLiteral("You are people with a traditional frame of"), 732, -1);
+        addText("NegativeTraits", 9, QStringLiteral("You are very rigid in nature and not"), 549, -1);
+        addText("PositiveTraits", 10, QStringLiteral("You are magnetic in nature and people get"), 754, -1);
+        addText("NegativeTraits", 10, QStringLiteral("You do not make friends very easily inspite"), 655, -1);
+        addText("PositiveTraits", 11, QStringLiteral("You are very adjusting, friendly and good- natured"),
+                681, -1);
+        addText("NegativeTraits", 11, QStringLiteral("You want people to sympathize with your personal"), 415,
+                -1);
+        addText("DesignStyle", 0, QStringLiteral("You will do well showing off bold colors."), 94, 2);
+        addText("DesignAttributes", 0, QStringLiteral("You will be leaders in everything."), 135, 3);
+        addText("DesignStyle", 1, QStringLiteral("You will usually unwind at home."), 139, 3);
+        addText("DesignAttributes", 1, QStringLiteral("You will be more inclined towards earthy hues."), 103,
+                2);
+        addText("DesignStyle", 2, QStringLiteral("You can try out bright electric colors."), 114, 2);
+        addText("DesignAttributes", 2, QStringLiteral("You will be on the move all the"), 109, 2);
+        addText("DesignStyle", 3, QStringLiteral("Keep lots of comfortable cushions and pillows spread"), 138,
+                2);
+        addText("DesignAttributes", 3, QStringLiteral("You ideas will be homely and imaginative."), 91, 2);
+        addText("DesignStyle", 4, QStringLiteral("Try out something adventurous with fancy light fittings."),
+                127, 2);
+        addText("DesignAttributes", 4, QStringLiteral("You will like to have a sunny and"), 125, 2);
+        addText("DesignStyle", 5, QStringLiteral("You will have a clean and neatly decorated"), 149, 2);
+        addText("DesignAttributes", 5, QStringLiteral("You will pay a lot of attention to"), 109, 2);
+        addText("DesignStyle", 6, QStringLiteral("You will prefer everything to be matching from"), 116, 2);
+        addText("DesignAttributes", 6, QStringLiteral("You will have everything balanced in your designing"),
+                125, 2);
+        addText("DesignStyle", 7, QStringLiteral("You can go in for exotic accessories of"), 122, 2);
+        addText("DesignAttributes", 7, QStringLiteral("Your design will be passionate and bold."), 89, 2);
+        addText("DesignStyle", 8, QStringLiteral("Design a place with wonderful pieces of decoration."), 133,
+                2);
+        addText("DesignAttributes", 8, QStringLiteral("Your place will be bright and cheery which"), 159, 2);
+        addText("DesignStyle", 9, QStringLiteral("You can display family heirlooms in positions that"), 139,
+                2);
+        addText("DesignAttributes", 9, QStringLiteral("You will pay a lot of attention to"), 120, 2);
+        addText("DesignStyle", 10, QStringLiteral("You will be more interested in technology and"), 144, 2);
+        addText("DesignAttributes", 10, QStringLiteral("You will have original elements and art in"), 113, 2);
+        addText("DesignStyle", 11, QStringLiteral("You will be interested in sea colored stuff"), 131, 2);
+        addText("DesignAttributes", 11, QStringLiteral("You will find it difficult to decide on"), 139, 2);
+    }
+
+    void proseHasItsOpeningLengthAndSentences()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, index);
+        QFETCH(QString, opening);
+        QFETCH(int, length);
+        QFETCH(int, sentences);
+
+        const QString text = proseTable(table)[index];
+
+        QVERIFY2(text.startsWith(opening), qPrintable(text));
+        QCOMPARE(text.size(), length);
+        QVERIFY(!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')));
+        QVERIFY(text.endsWith(QLatin1Char('.')));
+        if (sentences > 0)
+            QCOMPARE(text.count(QLatin1String(". ")) + 1, sentences);
+    }
+
+    void leoParagraphJoinsTwoTexts()
+    {
+        const QString leo = sunSignTableTexts().PositiveTraits[4];
+        QCOMPARE(leo.size(), 999);
+        QCOMPARE(leo.at(262), QLatin1Char('.'));
+        QCOMPARE(leo.mid(263, 47), QStringLiteral("You love drama and being cast in the main role."));
+    }
+
+    void unknownNameLeavesTheWindowAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("windowLoaded");
+
+        for (const bool loaded : {false, true}) {
+            const char* state = loaded ? "loaded" : "not loaded";
+            QTest::addRow("lower case, %s", state) << QStringLiteral("aries") << loaded;
+            QTest::addRow("upper case, %s", state) << QStringLiteral("PISCES") << loaded;
+            QTest::addRow("leading space, %s", state) << QStringLiteral(" Aries") << loaded;
+            QTest::addRow("empty, %s", state) << QString() << loaded;
+        }
+    }
+
+    void unknownNameLeavesTheWindowAlone()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, windowLoaded);
+        ProgramFixture fixture;
+        QWidget* window = windowLoaded ? fixture.program.forms().form<frmHalcyraResult>() : nullptr;
+        const std::optional<Snapshot> before = window ? std::optional(Snapshot(window)) : std::nullopt;
+
+        showReading(fixture, name);
+
+        QCOMPARE(fixture.loaded<frmHalcyraResult>(), window);
+        if (window)
+            QVERIFY(Snapshot(window) == *before);
+        // The tables are filled all the same.
+        QCOMPARE(fixture.program.signTables().sunSignTables(), sunSignTableTexts());
+        QCOMPARE(fixture.program.signTables().designTables(), designTableTexts());
+    }
+
+    void designDetailsAloneFindNoSign()
+    {
+        ProgramFixture fixture;
+        fixture.program.reading().sunSignName = QStringLiteral("Aries");
+
+        fixture.program.ShowDesignDetails();
+
+        QVERIFY(!fixture.loaded<frmHalcyraResult>());
+        QCOMPARE(fixture.program.signTables().designTables(), designTableTexts());
+    }
+
+    void signShowsItsPicture_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("key");
+
+        QTest::newRow("first") << QStringLiteral("Aries") << 1 << QStringLiteral("aries");
+        QTest::newRow("middle") << QStringLiteral("Scorpio") << 8 << QStringLiteral("scorpio");
+        QTest::newRow("last") << QStringLiteral("Pisces") << 12 << QStringLiteral("pisces");
+    }
+
+    void signShowsItsPicture()
+    {
+        QFETCH(QString, sign);
+        QFETCH(int, number);
+        QFETCH(QString, key);
+        ProgramFixture fixture;
+
+        showReading(fixture, sign);
+
+        QCOMPARE(SignImageList::key(number), key);
+        auto* window = fixture.loaded<frmHalcyraResult>();
+        const QImage expected = SignImageList::picture(number, window->devicePixelRatioF()).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(shownPicture(window), expected);
+    }
+};
+
+QTEST_MAIN(TestSignDetails)
+#include "tst_signdetails.moc"
