@@ -3,9 +3,9 @@
 #include <QMainWindow>
 
 enum class BrandLabel;
+class LinkLabel;
 class Program;
 class QComboBox;
-class LinkLabel;
 class QLineEdit;
 class QPushButton;
 
