@@ -12,6 +12,7 @@ Program::Program(Desktop& desktop)
     : m_desktop(desktop)
     , m_help(desktop)
     , m_forms(*this)
+    , m_resultPages([this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); })
 {}
 
 bool Program::StartProgram()
@@ -58,12 +59,10 @@ void Program::showAbout()
 
 void Program::ShowSunSignDetails()
 {
-    m_halcyra.ShowSunSignDetails(m_reading.sunSignName,
-                                 [this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); });
+    m_halcyra.ShowSunSignDetails(m_reading.sunSignName, m_resultPages);
 }
 
 void Program::ShowDesignDetails()
 {
-    m_halcyra.ShowDesignDetails(m_reading.sunSignName,
-                                [this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); });
+    m_halcyra.ShowDesignDetails(m_reading.sunSignName, m_resultPages);
 }

@@ -45,4 +45,6 @@ private:
     modHalcyra m_halcyra;
     qint16 intCoBrandRandomNumber = 0;
     FormRegistry m_forms;
+    // The result window, loaded when a sign operation first writes to it.
+    const modHalcyra::PagesAccess m_resultPages;
 };
