@@ -169,8 +169,7 @@ void frmHalcyraResult::buildDesignPage()
         else
             addValue(fraDesign, row.valueIndex, row.valueLeft, row.valueTop, row.valueIndex == 16);
     }
-    lblResult[16]->setText(SampleSignName);
-    lblResult[16]->adjustSize();
+    setResultText(16, SampleSignName);
 }
 
 void frmHalcyraResult::buildSunSignPage()
@@ -186,8 +185,7 @@ void frmHalcyraResult::buildSunSignPage()
     }
     addCaption(fraSunSign, FamousPersons, QLatin1String(Captions[FamousPersons]), 120, 3360);
     addWrappingValue(fraSunSign, FamousPersons, 2040, 3360, 7100, 405);
-    lblResult[0]->setText(SampleSignName);
-    lblResult[0]->adjustSize();
+    setResultText(0, SampleSignName);
 
     const Twips twips(this);
     static constexpr const char* TraitCaptions[] = {"Positive Traits", "Negative Traits"};

@@ -64,6 +64,22 @@ const SignTable& proseTable(const QString& name)
     return design.DesignAttributes;
 }
 
+// A sign's short cells: the sun-sign page's values 0 to 9, then the design page's 11 to 14. Value 16
+// repeats the sign name of value 0.
+void addSign(const char* sign, std::initializer_list<const char*> sunSignCells,
+             std::initializer_list<const char*> designCells)
+{
+    Cells cells;
+    int index = 0;
+    for (const char* text : sunSignCells)
+        cells.insert(index++, QString::fromLatin1(text));
+    index = 11;
+    for (const char* text : designCells)
+        cells.insert(index++, QString::fromLatin1(text));
+    cells.insert(16, cells.value(0));
+    QTest::newRow(sign) << QString::fromLatin1(sign) << cells;
+}
+
 void addText(const char* table, int index, const QString& opening, int length, int sentences)
 {
     QTest::addRow("%s %d", table, index)
@@ -82,229 +98,73 @@ private slots:
         QTest::addColumn<QString>("sign");
         QTest::addColumn<Cells>("cells");
 
-        QTest::newRow("Aries")
-            << QStringLiteral("Aries")
-            << Cells{{0, QStringLiteral("ARIES")},
-                     {1, QStringLiteral("Fire")},
-                     {2, QStringLiteral("Mars")},
-                     {3, QStringLiteral("9")},
-                     {4, QStringLiteral("Red")},
-                     {5, QStringLiteral("Tuesday")},
-                     {6, QStringLiteral("Diamond")},
-                     {7, QStringLiteral("Cardinal")},
-                     {8, QStringLiteral("Leo, Sagittarius")},
-                     {9, QStringLiteral("William Wordsworth, Thomas Jefferson, Leonardo Da Vinci, Marlon "
-                                        "Brando, Charlie Chaplin")},
-                     {11, QStringLiteral("Modern , Avant - Garde")},
-                     {12, QStringLiteral("Red")},
-                     {13, QStringLiteral("Orange , Yellow")},
-                     {14,
-                      QStringLiteral(
-                          "Designer posters of sportsmen and gym equipment will add glamor to your house.")},
-                     {16, QStringLiteral("ARIES")}};
-        QTest::newRow("Taurus")
-            << QStringLiteral("Taurus")
-            << Cells{
-                   {0, QStringLiteral("TAURUS")},
-                   {1, QStringLiteral("Earth")},
-                   {2, QStringLiteral("Venus")},
-                   {3, QStringLiteral("6")},
-                   {4, QStringLiteral("Green")},
-                   {5, QStringLiteral("Friday")},
-                   {6, QStringLiteral("Emerald")},
-                   {7, QStringLiteral("Fixed")},
-                   {8, QStringLiteral("Capricorn, Virgo")},
-                   {9, QStringLiteral(
-                           "William Shakespeare, Karl Marx, Sigmund Freud, Harry Truman, Satyajit Ray")},
-                   {11, QStringLiteral("Cozy , Intimate")},
-                   {12, QStringLiteral("Green")},
-                   {13, QStringLiteral("Yellow , Green")},
-                   {14, QStringLiteral("Add something that appeals to your mood like flowers or paintings.")},
-                   {16, QStringLiteral("TAURUS")}};
-        QTest::newRow("Gemini") << QStringLiteral("Gemini")
-                                << Cells{
-                                       {0, QStringLiteral("GEMINI")},
-                                       {1, QStringLiteral("Air")},
-                                       {2, QStringLiteral("Mercury")},
-                                       {3, QStringLiteral("5")},
-                                       {4, QStringLiteral("Yellow")},
-                                       {5, QStringLiteral("Wednesday")},
-                                       {6, QStringLiteral("Agate")},
-                                       {7, QStringLiteral("Mutable")},
-                                       {8, QStringLiteral("Aquarius, Libra")},
-                                       {9, QStringLiteral("Sir Arthur Conan-Doyle, Ian Fleming, John "
-                                                          "Fitzgerald Kennedy, Clint Eastwood, George Bush")},
-                                       {11, QStringLiteral("Change , Variety")},
-                                       {12, QStringLiteral("Yellow")},
-                                       {13, QStringLiteral("Blue , Green")},
-                                       {14, QStringLiteral("You can keep pairs of anything.")},
-                                       {16, QStringLiteral("GEMINI")}};
-        QTest::newRow("Cancer")
-            << QStringLiteral("Cancer")
-            << Cells{{0, QStringLiteral("CANCER")},
-                     {1, QStringLiteral("Water")},
-                     {2, QStringLiteral("The Moon")},
-                     {3, QStringLiteral("2")},
-                     {4, QStringLiteral("Silver")},
-                     {5, QStringLiteral("Monday")},
-                     {6, QStringLiteral("Pearl")},
-                     {7, QStringLiteral("Cardinal")},
-                     {8, QStringLiteral("Pisces, Scorpio")},
-                     {9, QStringLiteral(
-                             "Julius Caesar, Helen Keller, George Orwell, Nelson Mandela, Lady Diana")},
-                     {11, QStringLiteral("Warm , Caring")},
-                     {12, QStringLiteral("Silver")},
-                     {13, QStringLiteral("Perwinkle , Pearl")},
-                     {14, QStringLiteral("A family photo will keep you oriented with your family.")},
-                     {16, QStringLiteral("CANCER")}};
-        QTest::newRow("Leo")
-            << QStringLiteral("Leo")
-            << Cells{{0, QStringLiteral("LEO")},
-                     {1, QStringLiteral("Fire")},
-                     {2, QStringLiteral("The Sun")},
-                     {3, QStringLiteral("8, 9")},
-                     {4, QStringLiteral("Gold")},
-                     {5, QStringLiteral("Sunday")},
-                     {6, QStringLiteral("Ruby")},
-                     {7, QStringLiteral("Fixed")},
-                     {8, QStringLiteral("Aries, Sagittarius")},
-                     {9, QStringLiteral("Napoleon Bonaparte, Bernard Shaw, Henry Ford, Alfred Hitchcock, "
-                                        "Neil Armong, Madonna")},
-                     {11, QStringLiteral("Creative , Regal, Imaginative")},
-                     {12, QStringLiteral("Gold")},
-                     {13, QStringLiteral("Red , Purple")},
-                     {14, QStringLiteral("You can display a full length mirror or a family photo album.")},
-                     {16, QStringLiteral("LEO")}};
-        QTest::newRow("Virgo")
-            << QStringLiteral("Virgo")
-            << Cells{
-                   {0, QStringLiteral("VIRGO")},
-                   {1, QStringLiteral("Earth")},
-                   {2, QStringLiteral("Mercury")},
-                   {3, QStringLiteral("3, 5")},
-                   {4, QStringLiteral("Blue")},
-                   {5, QStringLiteral("Wednesday")},
-                   {6, QStringLiteral("Sapphire")},
-                   {7, QStringLiteral("Mutable")},
-                   {8, QStringLiteral("Capricorn, Taurus")},
-                   {9, QStringLiteral(
-                           "Mother Teresa, Agatha Christie, Michael Jackson, Stephen King, Jimmy Connors")},
-                   {11, QStringLiteral("Nature , Earthly")},
-                   {12, QStringLiteral("Blue")},
-                   {13, QStringLiteral("Yellow-Green, Cream")},
-                   {14,
-                    QStringLiteral(
-                        "You can keep bookshelves and glass figurines that will add beauty to your place.")},
-                   {16, QStringLiteral("VIRGO")}};
-        QTest::newRow("Libra")
-            << QStringLiteral("Libra")
-            << Cells{{0, QStringLiteral("LIBRA")},
-                     {1, QStringLiteral("Air")},
-                     {2, QStringLiteral("Venus")},
-                     {3, QStringLiteral("6, 9")},
-                     {4, QStringLiteral("Blue")},
-                     {5, QStringLiteral("Friday")},
-                     {6, QStringLiteral("Opal")},
-                     {7, QStringLiteral("Cardinal")},
-                     {8, QStringLiteral("Aquarius, Gemini")},
-                     {9, QStringLiteral(
-                             "Oscar Wilde, Mohandas Gandhi, Luciano Pavarotti, Julie Andrews, T. S. Elliot")},
-                     {11, QStringLiteral("Gracious , Beauty, Peaceful, Harmony")},
-                     {12, QStringLiteral("Blue")},
-                     {13, QStringLiteral("Opal")},
-                     {14,
-                      QStringLiteral("An indoor plant in a classic container will add charm to your place.")},
-                     {16, QStringLiteral("LIBRA")}};
-        QTest::newRow("Scorpio")
-            << QStringLiteral("Scorpio")
-            << Cells{{0, QStringLiteral("SCORPIO")},
-                     {1, QStringLiteral("Water")},
-                     {2, QStringLiteral("Pluto and Mars")},
-                     {3, QStringLiteral("2, 4")},
-                     {4, QStringLiteral("Burgundy and Black")},
-                     {5, QStringLiteral("Tuesday")},
-                     {6, QStringLiteral("Topaz")},
-                     {7, QStringLiteral("Fixed")},
-                     {8, QStringLiteral("Cancer, Pisces")},
-                     {9, QStringLiteral(
-                             "John Keats, Robert Louis Stevenson, Pablo Picasso, Bill Gates, Julia Roberts")},
-                     {11, QStringLiteral("Mystery , Intense")},
-                     {12, QStringLiteral("Burgundy")},
-                     {13, QStringLiteral("Black , White")},
-                     {14, QStringLiteral("You can keep a trunk or something similar.")},
-                     {16, QStringLiteral("SCORPIO")}};
-        QTest::newRow("Sagittarius")
-            << QStringLiteral("Sagittarius")
-            << Cells{{0, QStringLiteral("SAGITTARIUS")},
-                     {1, QStringLiteral("Fire")},
-                     {2, QStringLiteral("Jupiter")},
-                     {3, QStringLiteral("5, 7")},
-                     {4, QStringLiteral("Purple")},
-                     {5, QStringLiteral("Thursday")},
-                     {6, QStringLiteral("Turquoise")},
-                     {7, QStringLiteral("Mutable")},
-                     {8, QStringLiteral("Aries, Leo")},
-                     {9, QStringLiteral("Noadamus, Ludwig von Beethoven, Jane Austen, Mark Twain, Winston "
-                                        "Churchill, Walt Disney, Frank Sinatra")},
-                     {11, QStringLiteral("Ethnic , Multicultural")},
-                     {12, QStringLiteral("Purple")},
-                     {13, QStringLiteral("Turquoise")},
-                     {14, QStringLiteral("You can keep a globe or a game.")},
-                     {16, QStringLiteral("SAGITTARIUS")}};
-        QTest::newRow("Capricorn")
-            << QStringLiteral("Capricorn")
-            << Cells{{0, QStringLiteral("CAPRICORN")},
-                     {1, QStringLiteral("Earth")},
-                     {2, QStringLiteral("Saturn")},
-                     {3, QStringLiteral("8, 2")},
-                     {4, QStringLiteral("Brown")},
-                     {5, QStringLiteral("Saturday")},
-                     {6, QStringLiteral("Garnet")},
-                     {7, QStringLiteral("Cardinal")},
-                     {8, QStringLiteral("Taurus, Virgo")},
-                     {9, QStringLiteral("Sir Isaac Newton, Rudyard Kipling, Joseph Stalin, Martin Luther "
-                                        "King, Elvis Presley, Mohammed Ali, Tiger Woods")},
-                     {11, QStringLiteral("Classic , Elegance")},
-                     {12, QStringLiteral("Brown")},
-                     {13, QStringLiteral("Forest Green")},
-                     {14, QStringLiteral("A trophy or family heirloom.")},
-                     {16, QStringLiteral("CAPRICORN")}};
-        QTest::newRow("Aquarius")
-            << QStringLiteral("Aquarius")
-            << Cells{{0, QStringLiteral("AQUARIUS")},
-                     {1, QStringLiteral("Air")},
-                     {2, QStringLiteral("Uranus and Saturn")},
-                     {3, QStringLiteral("1, 7")},
-                     {4, QStringLiteral("Violet")},
-                     {5, QStringLiteral("Wednesday")},
-                     {6, QStringLiteral("Amethyst")},
-                     {7, QStringLiteral("Fixed")},
-                     {8, QStringLiteral("Taurus, Virgo")},
-                     {9, QStringLiteral("Wolfgang Amadeus Mozart, Lord Byron, Charles Darwin, Abraham "
-                                        "Lincoln, Charles Dickens")},
-                     {11, QStringLiteral("Eccentric , Unique")},
-                     {12, QStringLiteral("Violet")},
-                     {13, QStringLiteral("Silver , Gold")},
-                     {14, QStringLiteral("A high definition TV or laptop will be your idea of decoration.")},
-                     {16, QStringLiteral("AQUARIUS")}};
-        QTest::newRow("Pisces") << QStringLiteral("Pisces")
-                                << Cells{
-                                       {0, QStringLiteral("PISCES")},
-                                       {1, QStringLiteral("Water")},
-                                       {2, QStringLiteral("Neptune and Jupiter")},
-                                       {3, QStringLiteral("2, 6")},
-                                       {4, QStringLiteral("Sea green")},
-                                       {5, QStringLiteral("Friday")},
-                                       {6, QStringLiteral("Aquamarine")},
-                                       {7, QStringLiteral("Mutable")},
-                                       {8, QStringLiteral("Taurus, Virgo")},
-                                       {9, QStringLiteral("Albert Einstein, Nicolaus Copernicus, George "
-                                                          "Washington, Alexander Graham Bell, Jerry Lewis")},
-                                       {11, QStringLiteral("Mix and Match, New Look")},
-                                       {12, QStringLiteral("Sea Green")},
-                                       {13, QStringLiteral("Green-Blue")},
-                                       {14, QStringLiteral("Decorative masks will be a hit with you.")},
-                                       {16, QStringLiteral("PISCES")}};
+        addSign("Aries",
+                {"ARIES", "Fire", "Mars", "9", "Red", "Tuesday", "Diamond", "Cardinal", "Leo, Sagittarius",
+                 "William Wordsworth, Thomas Jefferson, Leonardo Da Vinci, Marlon Brando, Charlie Chaplin"},
+                {"Modern , Avant - Garde", "Red", "Orange , Yellow",
+                 "Designer posters of sportsmen and gym equipment will add glamor to your house."});
+        addSign("Taurus",
+                {"TAURUS", "Earth", "Venus", "6", "Green", "Friday", "Emerald", "Fixed", "Capricorn, Virgo",
+                 "William Shakespeare, Karl Marx, Sigmund Freud, Harry Truman, Satyajit Ray"},
+                {"Cozy , Intimate", "Green", "Yellow , Green",
+                 "Add something that appeals to your mood like flowers or paintings."});
+        addSign("Gemini",
+                {"GEMINI", "Air", "Mercury", "5", "Yellow", "Wednesday", "Agate", "Mutable",
+                 "Aquarius, Libra",
+                 "Sir Arthur Conan-Doyle, Ian Fleming, John Fitzgerald Kennedy, Clint Eastwood, George Bush"},
+                {"Change , Variety", "Yellow", "Blue , Green", "You can keep pairs of anything."});
+        addSign("Cancer",
+                {"CANCER", "Water", "The Moon", "2", "Silver", "Monday", "Pearl", "Cardinal",
+                 "Pisces, Scorpio", "Julius Caesar, Helen Keller, George Orwell, Nelson Mandela, Lady Diana"},
+                {"Warm , Caring", "Silver", "Perwinkle , Pearl",
+                 "A family photo will keep you oriented with your family."});
+        addSign("Leo",
+                {"LEO", "Fire", "The Sun", "8, 9", "Gold", "Sunday", "Ruby", "Fixed", "Aries, Sagittarius",
+                 "Napoleon Bonaparte, Bernard Shaw, Henry Ford, Alfred Hitchcock, Neil Armong, Madonna"},
+                {"Creative , Regal, Imaginative", "Gold", "Red , Purple",
+                 "You can display a full length mirror or a family photo album."});
+        addSign("Virgo",
+                {"VIRGO", "Earth", "Mercury", "3, 5", "Blue", "Wednesday", "Sapphire", "Mutable",
+                 "Capricorn, Taurus",
+                 "Mother Teresa, Agatha Christie, Michael Jackson, Stephen King, Jimmy Connors"},
+                {"Nature , Earthly", "Blue", "Yellow-Green, Cream",
+                 "You can keep bookshelves and glass figurines that will add beauty to your place."});
+        addSign("Libra",
+                {"LIBRA", "Air", "Venus", "6, 9", "Blue", "Friday", "Opal", "Cardinal", "Aquarius, Gemini",
+                 "Oscar Wilde, Mohandas Gandhi, Luciano Pavarotti, Julie Andrews, T. S. Elliot"},
+                {"Gracious , Beauty, Peaceful, Harmony", "Blue", "Opal",
+                 "An indoor plant in a classic container will add charm to your place."});
+        addSign(
+            "Scorpio",
+            {"SCORPIO", "Water", "Pluto and Mars", "2, 4", "Burgundy and Black", "Tuesday", "Topaz", "Fixed",
+             "Cancer, Pisces",
+             "John Keats, Robert Louis Stevenson, Pablo Picasso, Bill Gates, Julia Roberts"},
+            {"Mystery , Intense", "Burgundy", "Black , White", "You can keep a trunk or something similar."});
+        addSign("Sagittarius",
+                {"SAGITTARIUS", "Fire", "Jupiter", "5, 7", "Purple", "Thursday", "Turquoise", "Mutable",
+                 "Aries, Leo",
+                 "Noadamus, Ludwig von Beethoven, Jane Austen, Mark Twain, Winston Churchill, Walt Disney, "
+                 "Frank Sinatra"},
+                {"Ethnic , Multicultural", "Purple", "Turquoise", "You can keep a globe or a game."});
+        addSign("Capricorn",
+                {"CAPRICORN", "Earth", "Saturn", "8, 2", "Brown", "Saturday", "Garnet", "Cardinal",
+                 "Taurus, Virgo",
+                 "Sir Isaac Newton, Rudyard Kipling, Joseph Stalin, Martin Luther King, Elvis Presley, "
+                 "Mohammed Ali, Tiger Woods"},
+                {"Classic , Elegance", "Brown", "Forest Green", "A trophy or family heirloom."});
+        addSign("Aquarius",
+                {"AQUARIUS", "Air", "Uranus and Saturn", "1, 7", "Violet", "Wednesday", "Amethyst", "Fixed",
+                 "Taurus, Virgo",
+                 "Wolfgang Amadeus Mozart, Lord Byron, Charles Darwin, Abraham Lincoln, Charles Dickens"},
+                {"Eccentric , Unique", "Violet", "Silver , Gold",
+                 "A high definition TV or laptop will be your idea of decoration."});
+        addSign(
+            "Pisces",
+            {"PISCES", "Water", "Neptune and Jupiter", "2, 6", "Sea green", "Friday", "Aquamarine", "Mutable",
+             "Taurus, Virgo",
+             "Albert Einstein, Nicolaus Copernicus, George Washington, Alexander Graham Bell, Jerry Lewis"},
+            {"Mix and Match, New Look", "Sea Green", "Green-Blue",
+             "Decorative masks will be a hit with you."});
     }
 
     void everyShortCellReachesItsControl()
