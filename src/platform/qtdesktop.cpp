@@ -1,10 +1,13 @@
 #include "qtdesktop.h"
 
+#include "platform/shortdate.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
@@ -13,21 +16,47 @@
 
 namespace {
 
+// Empty when the file may be used; otherwise why it may not.
+QString writeProtection(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("%1\nThis file is read-only. Please choose another file.").arg(path);
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("%1\nThis folder is write-protected. Please choose another folder.").arg(path);
+    return {};
+}
+
+// Both dialogs refuse read-only files and files in write-protected folders, so a reading is only ever
+// opened from, and saved to, a place where it can be saved again. The check runs after the dialog
+// closes, because a native dialog never calls back into ours.
 QString runFileDialog(const Desktop::FileDialog& spec, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(QApplication::activeWindow(), spec.title);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(spec.nameFilter);
-    dialog.setDefaultSuffix(spec.defaultExtension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    QString folder;
+    for (;;) {
+        QFileDialog dialog(QApplication::activeWindow(), spec.title, folder);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        dialog.setNameFilter(spec.nameFilter);
+        dialog.setDefaultSuffix(spec.defaultExtension);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString path = dialog.selectedFiles().constFirst();
+        const QString refusal = writeProtection(path);
+        if (refusal.isEmpty())
+            return path;
+        QMessageBox::warning(QApplication::activeWindow(), spec.title, refusal);
+        folder = QFileInfo(path).absolutePath();
+    }
 }
 
 QSettings userSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName());
+    // Organisation and application alike are the program's name, so the file lands in a folder of its
+    // own: ~/.config/halcyra/halcyra.ini.
+    const QString name = QtDesktop::programName();
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, name, name);
 }
 
 } // namespace
@@ -36,20 +65,15 @@ QtDesktop::QtDesktop(const QString& instanceLockPath)
     : m_instanceLockPath(instanceLockPath)
 {}
 
+QString QtDesktop::programName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
 QString QtDesktop::defaultInstanceLockPath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath(QCoreApplication::applicationName() + QLatin1String(".lock"));
-}
-
-QString QtDesktop::shortDateFormat()
-{
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    // Many locales write the year with two digits, which reads back as a year of the 1900s and would
-    // put every stored date a century in the past.
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
+        .filePath(programName() + QLatin1String(".lock"));
 }
 
 void QtDesktop::openUrl(const QUrl& url)
@@ -59,8 +83,11 @@ void QtDesktop::openUrl(const QUrl& url)
 
 Desktop::Answer QtDesktop::showMessage(const QString& text, Icon icon, Buttons buttons)
 {
+    // The program's texts break their lines with a carriage return, which a label would not show.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    QStringLiteral("Halcyra"), text,
+                    QStringLiteral("Halcyra"), shown,
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
     switch (box.exec()) {
@@ -123,12 +150,12 @@ QDate QtDesktop::today()
 
 QString QtDesktop::shortDateText(QDate date)
 {
-    return QLocale::system().toString(date, shortDateFormat());
+    return ::shortDateText(date, QLocale::system());
 }
 
 QDate QtDesktop::dateFromShortText(const QString& text)
 {
-    return QLocale::system().toDate(text, shortDateFormat());
+    return ::dateFromShortText(text, QLocale::system());
 }
 
 void QtDesktop::seedRandomFromTimer()

@@ -14,8 +14,8 @@ public:
     explicit QtDesktop(const QString& instanceLockPath = defaultInstanceLockPath());
 
     static QString defaultInstanceLockPath();
-    // The short date format of the system locale with its year widened to four digits.
-    static QString shortDateFormat();
+    // The executable's name without its extension; it names the settings file and the lock.
+    static QString programName();
 
     void openUrl(const QUrl& url) override;
     Answer showMessage(const QString& text, Icon icon, Buttons buttons) override;

@@ -2,6 +2,8 @@
 
 #include "app/links.h"
 #include "app/program.h"
+#include "platform/desktop.h"
+#include "readings/savedreading.h"
 #include "windows/artwork.h"
 #include "windows/formstyle.h"
 #include "windows/frmmain.h"
@@ -136,6 +138,7 @@ void frmHalcyraResult::buildControls()
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     styleGreyButton(cmdSave, 8.25);
     twips.place(cmdSave, 8400, 6375, 1000, 350);
+    connect(cmdSave, &QPushButton::clicked, this, &frmHalcyraResult::cmdSave_Click);
 
     setTabOrder(TS, cmdBack);
     setTabOrder(cmdBack, cmdSave);
@@ -277,6 +280,15 @@ void frmHalcyraResult::TS_Click()
     const bool designSelected = TS->currentIndex() == DesignTab;
     fraDesign->setVisible(designSelected);
     fraSunSign->setVisible(!designSelected);
+}
+
+void frmHalcyraResult::cmdSave_Click()
+{
+    const QString path = m_program.desktop().getSaveFileName(saveReadingDialog());
+    if (path.isEmpty())
+        return;
+    // A save that fails says nothing and leaves the file that was there before.
+    saveReading(path, m_program.reading().sunSignName);
 }
 
 void frmHalcyraResult::cmdBack_Click()

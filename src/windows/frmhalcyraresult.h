@@ -30,6 +30,7 @@ public:
 private slots:
     void TS_Click();
     void cmdBack_Click();
+    void cmdSave_Click();
     void mnuExit_Click();
 
 private:

@@ -3,6 +3,8 @@
 #include "app/cobrand.h"
 #include "app/links.h"
 #include "app/program.h"
+#include "platform/desktop.h"
+#include "readings/savedreading.h"
 #include "signs/sunsign.h"
 #include "windows/formstyle.h"
 #include "windows/frmhalcyraresult.h"
@@ -103,6 +105,7 @@ void frmMain::buildControls()
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     styleGreyButton(cmdOpen, 9.75);
     twips.place(cmdOpen, 1335, 1920, 4845, 705);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
 
     auto* fraDetails = new QGroupBox(QStringLiteral("Personal Details"), client);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
@@ -211,6 +214,30 @@ void frmMain::cmdProceed_Click()
 
     m_program.forms().form<frmHalcyraResult>()->show();
     m_program.forms().unload(this);
+}
+
+void frmMain::cmdOpen_Click()
+{
+    Desktop& desktop = m_program.desktop();
+    const QString path = desktop.getOpenFileName(openReadingDialog());
+    if (path.isEmpty())
+        return;
+    if (!hasSavedReadingExtension(path)) {
+        desktop.showMessage(QStringLiteral("Please Check The File."), Desktop::Icon::Critical);
+        return;
+    }
+
+    // An unreadable file or an unknown name still opens the result window, with its sample content.
+    m_program.reading().sunSignName = readSavedReading(path);
+    m_program.ShowSunSignDetails();
+    m_program.ShowDesignDetails();
+
+    Program& program = m_program;
+    program.forms().form<frmHalcyraResult>()->show();
+    program.forms().unload(this);
+    // Unloading this window ran its exit flow, which showed the farewell screen; the reading is what the
+    // user asked for, so the farewell waits, hidden, for a real exit.
+    program.hideExitScreen();
 }
 
 void frmMain::mnuExit_Click()

@@ -26,6 +26,7 @@ public:
 
 private slots:
     void cmdProceed_Click();
+    void cmdOpen_Click();
     void mnuExit_Click();
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/qtdesktop.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,14 +83,19 @@ private slots:
         QVERIFY(!desktop.isAnotherInstanceRunning());
     }
 
-    void shortDateTextReadsBackWithItsCentury()
+    // The store is a file in a folder of the program's own name, and the scrambled key, which is full of
+    // characters an INI file treats specially, reads back as it was written.
+    void settingsLiveInTheProgramsOwnFolder()
     {
+        const QString file =
+            qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/tst_qtdesktop/tst_qtdesktop.ini");
+        QFile::remove(file);
         QtDesktop desktop(lockPath());
-        for (const QDate date : {QDate(1999, 12, 31), QDate(2026, 12, 13), QDate(2051, 1, 2)}) {
-            const QString text = desktop.shortDateText(date);
-            QCOMPARE(desktop.dateFromShortText(text), date);
-        }
-        QVERIFY(!desktop.dateFromShortText(QStringLiteral("not a date")).isValid());
+        const QString key = QStringLiteral("K|yh{pvu");
+        QCOMPARE(desktop.setting(QStringLiteral("Settings"), key), QString());
+        QVERIFY(desktop.saveSetting(QStringLiteral("Settings"), key, QStringLiteral("8968:6979=")));
+        QCOMPARE(desktop.setting(QStringLiteral("Settings"), key), QStringLiteral("8968:6979="));
+        QVERIFY2(QFile::exists(file), qPrintable(file));
     }
 };
 
