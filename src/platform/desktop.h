@@ -56,7 +56,8 @@ public:
     virtual bool isAnotherInstanceRunning() = 0;
 
     virtual QDate today() = 0;
-    // The system's short date form, always with a four-digit year, and its inverse (invalid on failure).
+    // The text a date is kept as, in the system's short date form (see shortdate.h), and its inverse
+    // (invalid on failure).
     virtual QString shortDateText(QDate date) = 0;
     virtual QDate dateFromShortText(const QString& text) = 0;
 
