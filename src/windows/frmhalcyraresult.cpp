@@ -98,6 +98,7 @@ void frmHalcyraResult::buildControls()
     // The tab strip's tabs above a panel; the page of the selected tab lies on the panel.
     TS = new QTabBar(client);
     TS->setObjectName(QStringLiteral("TS"));
+    TS->setAccessibleName(QStringLiteral("Reading Pages"));
     useSystemColours(TS);
     TS->setFont(verdana(8.25, true));
     TS->setExpanding(false);
@@ -166,11 +167,13 @@ void frmHalcyraResult::buildDesignPage()
         {17, "Design Attributes", 3360, 15, 120, 3600},
     };
     for (const Row& row : Rows) {
-        addCaption(fraDesign, row.captionIndex, QLatin1String(row.caption), 120, row.captionTop);
-        if (row.valueIndex == 10 || row.valueIndex == 15)
-            addWrappingValue(fraDesign, row.valueIndex, row.valueLeft, row.valueTop, 8955, 435);
-        else
-            addValue(fraDesign, row.valueIndex, row.valueLeft, row.valueTop, row.valueIndex == 16);
+        const QString caption = QLatin1String(row.caption);
+        addCaption(fraDesign, row.captionIndex, caption, 120, row.captionTop);
+        QLabel* value =
+            row.valueIndex == 10 || row.valueIndex == 15
+                ? addWrappingValue(fraDesign, row.valueIndex, row.valueLeft, row.valueTop, 8955, 435)
+                : addValue(fraDesign, row.valueIndex, row.valueLeft, row.valueTop, row.valueIndex == 16);
+        value->setAccessibleName(caption);
     }
     setResultText(16, SampleSignName);
 }
@@ -180,14 +183,19 @@ void frmHalcyraResult::buildSunSignPage()
     static constexpr const char* Captions[] = {
         "Sun Sign",  "Element",     "Rulling Planet", "Lucky Number",  "Lucky Color",
         "Lucky Day", "Birth Stone", "Quality",        "Compatibility", "Famous Person"};
+    // What a screen reader announces for each value, spelled as it should be heard.
+    static constexpr const char* SpokenNames[] = {
+        "Sun Sign",  "Element",     "Ruling Planet", "Lucky Number",  "Lucky Color",
+        "Lucky Day", "Birth Stone", "Quality",       "Compatibility", "Famous Persons"};
     constexpr int FamousPersons = 9;
     for (int k = 0; k < FamousPersons; ++k) {
         const int top = 150 + 356 * k;
         addCaption(fraSunSign, k, QLatin1String(Captions[k]), 120, top);
-        addValue(fraSunSign, k, 2040, top, k == 0);
+        addValue(fraSunSign, k, 2040, top, k == 0)->setAccessibleName(QLatin1String(SpokenNames[k]));
     }
     addCaption(fraSunSign, FamousPersons, QLatin1String(Captions[FamousPersons]), 120, 3360);
-    addWrappingValue(fraSunSign, FamousPersons, 2040, 3360, 7100, 405);
+    addWrappingValue(fraSunSign, FamousPersons, 2040, 3360, 7100, 405)
+        ->setAccessibleName(QLatin1String(SpokenNames[FamousPersons]));
     setResultText(0, SampleSignName);
 
     const Twips twips(this);
@@ -197,6 +205,7 @@ void frmHalcyraResult::buildSunSignPage()
         addCaption(fraSunSign, 10 + i, QLatin1String(TraitCaptions[i]), left, 3840);
         auto* traits = new QPlainTextEdit(SampleTraits, fraSunSign);
         traits->setObjectName(indexedName("txtTraits", i));
+        traits->setAccessibleName(QLatin1String(TraitCaptions[i]));
         traits->setReadOnly(true);
         traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         traits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -208,6 +217,7 @@ void frmHalcyraResult::buildSunSignPage()
 
     picSunSign = new QLabel(fraSunSign);
     picSunSign->setObjectName(QStringLiteral("picSunSign"));
+    picSunSign->setAccessibleName(QStringLiteral("Sun Sign Picture"));
     picSunSign->setScaledContents(true);
     twips.place(picSunSign, 6140, 220, 3000, 3000);
     picSunSign->setPixmap(samplePicture(picSunSign->size()));
@@ -227,6 +237,7 @@ QLabel* frmHalcyraResult::addValue(QWidget* page, int index, int left, int top, 
 {
     auto* label = new QLabel(SampleValue, page);
     label->setObjectName(indexedName("lblResult", index));
+    label->setAccessibleDescription(SampleValue);
     label->setFont(verdana(8.25, bold));
     setForeground(label, Cyan);
     Twips(this).placeSized(label, left, top);
@@ -247,6 +258,8 @@ void frmHalcyraResult::setResultText(int index, const QString& text)
 {
     QLabel* label = lblResult.at(index);
     label->setText(text);
+    // The accessible name says what the value is, so a screen reader finds the value itself here.
+    label->setAccessibleDescription(text);
     // Short values keep to their text; long ones wrap inside their fixed box.
     if (!label->wordWrap())
         label->adjustSize();

@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "readings/savedreading.h"
 #include "signs/sunsign.h"
+#include "windows/datelist.h"
 #include "windows/formstyle.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/inputcheck.h"
@@ -116,16 +117,17 @@ void frmMain::buildControls()
     twips.place(makeLabel(QStringLiteral("Name"), fraDetails, "Label1"), 480, 480, 495, 195);
     txtName = new QLineEdit(fraDetails);
     styleEntryField(txtName, "txtName");
+    txtName->setAccessibleName(QStringLiteral("Name"));
     twips.place(txtName, 1050, 390, 3705, 345);
 
     twips.place(makeLabel(QStringLiteral("Birth Day"), fraDetails, "Label2"), 180, 930, 810, 195);
-    cboDate = new QComboBox(fraDetails);
+    cboDate = new DateList(QStringLiteral("Birth Day"), fraDetails);
     styleEntryField(cboDate, "cboDate");
     twips.place(cboDate, 1050, 840, 1100, 315);
-    cboMonth = new QComboBox(fraDetails);
+    cboMonth = new DateList(QStringLiteral("Birth Month"), fraDetails);
     styleEntryField(cboMonth, "cboMonth");
     twips.place(cboMonth, 2148, 840, 1305, 315);
-    cboYear = new QComboBox(fraDetails);
+    cboYear = new DateList(QStringLiteral("Birth Year"), fraDetails);
     styleEntryField(cboYear, "cboYear");
     twips.place(cboYear, 3450, 840, 1305, 315);
 

@@ -1,0 +1,43 @@
+#include "datelist.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class DateListAccessible : public QAccessibleWidget
+{
+public:
+    explicit DateListAccessible(DateList* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* list = static_cast<const DateList*>(widget());
+        if (kind == QAccessible::Name)
+            return list->accessibleName();
+        if (kind == QAccessible::Value)
+            return list->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* dateListAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(DateList::staticMetaObject.className()))
+        return new DateListAccessible(static_cast<DateList*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+DateList::DateList(const QString& accessibleName, QWidget* parent)
+    : QComboBox(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(dateListAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAccessibleName(accessibleName);
+}

@@ -1,0 +1,127 @@
+#include "programfixture.h"
+#include "windows/frmhalcyraresult.h"
+#include "windows/frmmain.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+QString spoken(QObject* object, QAccessible::Text text = QAccessible::Name)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(text) : QStringLiteral("<not accessible>");
+}
+
+// The result window of a program whose user asked for the reading of 15 August.
+frmHalcyraResult* leoReading(ProgramFixture& fixture)
+{
+    fixture.program.StartProgram();
+    auto* input = fixture.loaded<frmMain>();
+    ProgramFixture::control<QLineEdit>(input, QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
+    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboDate"))->setCurrentIndex(14);
+    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboMonth"))->setCurrentIndex(7);
+    ProgramFixture::click(input, QStringLiteral("cmdProceed"));
+    return fixture.loaded<frmHalcyraResult>();
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A screen reader announces each control by its accessible name; a date list without one is read out
+    // as a bare number.
+    void everyFocusableControlIsNamed()
+    {
+        ProgramFixture fixture;
+        frmHalcyraResult* result = leoReading(fixture);
+        fixture.program.forms().form<frmMain>();
+
+        for (QWidget* window : fixture.program.forms().loadedWindows()) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (!(control->focusPolicy() & Qt::TabFocus) || control->window() != window)
+                    continue;
+                const QString name = spoken(control);
+                QVERIFY2(!name.isEmpty(),
+                         qPrintable(window->objectName() + u'/' + control->objectName() + u' ' +
+                                    QString::fromLatin1(control->metaObject()->className())));
+                QVERIFY2(name != spoken(control, QAccessible::Value) || qobject_cast<QLineEdit*>(control),
+                         qPrintable(control->objectName() + QStringLiteral(" is named by its value")));
+            }
+        }
+        Q_UNUSED(result);
+    }
+
+    void theInputFieldsSayWhatTheyAskFor_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("txtName") << QStringLiteral("txtName") << QStringLiteral("Name");
+        QTest::newRow("cboDate") << QStringLiteral("cboDate") << QStringLiteral("Birth Day");
+        QTest::newRow("cboMonth") << QStringLiteral("cboMonth") << QStringLiteral("Birth Month");
+        QTest::newRow("cboYear") << QStringLiteral("cboYear") << QStringLiteral("Birth Year");
+    }
+
+    void theInputFieldsSayWhatTheyAskFor()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        ProgramFixture fixture;
+        fixture.program.StartProgram();
+        QCOMPARE(spoken(ProgramFixture::control<QWidget>(fixture.loaded<frmMain>(), control)), name);
+    }
+
+    // Each value is announced by what it is, followed by the value itself.
+    void theReadingIsReadAloud_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("sun sign") << QStringLiteral("lblResult(0)") << QStringLiteral("Sun Sign")
+                                  << QStringLiteral("LEO");
+        QTest::newRow("ruling planet")
+            << QStringLiteral("lblResult(2)") << QStringLiteral("Ruling Planet") << QStringLiteral("The Sun");
+        QTest::newRow("lucky color") << QStringLiteral("lblResult(4)") << QStringLiteral("Lucky Color")
+                                     << QStringLiteral("Gold");
+        QTest::newRow("design favourite color")
+            << QStringLiteral("lblResult(12)") << QStringLiteral("Design Favourite Color")
+            << QStringLiteral("Gold");
+        QTest::newRow("design style")
+            << QStringLiteral("lblResult(10)") << QStringLiteral("Design Style") << QString();
+    }
+
+    void theReadingIsReadAloud()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        ProgramFixture fixture;
+        auto* label = ProgramFixture::control<QLabel>(leoReading(fixture), control);
+
+        QCOMPARE(spoken(label), name);
+        QCOMPARE(spoken(label, QAccessible::Description), label->text());
+        if (!value.isEmpty())
+            QCOMPARE(label->text(), value);
+    }
+
+    void traitBoxesAndPictureAreNamed()
+    {
+        ProgramFixture fixture;
+        frmHalcyraResult* result = leoReading(fixture);
+        QCOMPARE(spoken(ProgramFixture::control<QWidget>(result, QStringLiteral("txtTraits(0)"))),
+                 QStringLiteral("Positive Traits"));
+        QCOMPARE(spoken(ProgramFixture::control<QWidget>(result, QStringLiteral("txtTraits(1)"))),
+                 QStringLiteral("Negative Traits"));
+        QCOMPARE(spoken(ProgramFixture::control<QWidget>(result, QStringLiteral("picSunSign"))),
+                 QStringLiteral("Sun Sign Picture"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
