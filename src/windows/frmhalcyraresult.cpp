@@ -11,6 +11,7 @@
 #include "windows/promotexts.h"
 #include "windows/readingmenus.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -47,13 +48,16 @@ QPixmap samplePicture(QSize size)
     return picture;
 }
 
+// Where both pages lie, in twips: left, top, width, height.
+constexpr int PageRect[] = {127, 650, 9300, 5100};
+
 QFrame* makePage(QWidget* parent, const char* name)
 {
     auto* page = new QFrame(parent);
     page->setObjectName(QLatin1String(name));
     page->setFrameShape(QFrame::NoFrame);
     setBackground(page, Black);
-    Twips(parent).place(page, 127, 650, 9300, 5100);
+    Twips(parent).place(page, PageRect[0], PageRect[1], PageRect[2], PageRect[3]);
     return page;
 }
 
@@ -111,7 +115,13 @@ void frmHalcyraResult::buildControls()
     panel->setObjectName(QStringLiteral("TSPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
     useSystemColours(panel);
-    panel->setGeometry(strip.adjusted(0, tabHeight, 0, 0));
+    // The panel's top edge lies just above the pages, which would otherwise cover it, and under the
+    // tabs, as in a tab widget.
+    const int panelTop = std::min(strip.top() + tabHeight,
+                                  twips.rect(PageRect[0], PageRect[1], PageRect[2], PageRect[3]).top()) -
+                         1;
+    panel->setGeometry(QRect(QPoint(strip.left(), panelTop), strip.bottomRight()));
+    TS->raise();
     connect(TS, &QTabBar::currentChanged, this, &frmHalcyraResult::TS_Click);
 
     fraDesign = makePage(client, "fraDesign");
