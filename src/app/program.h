@@ -6,6 +6,7 @@
 #include "signs/modhalcyra.h"
 
 class Desktop;
+class QWidget;
 
 // The program-wide state and the program's life: start-up, the farewell that closing a reading window
 // leads to, and the end once every window is unloaded.
@@ -31,7 +32,7 @@ public:
     void hideExitScreen();
 
     // The about window, modal over the window that asks for it.
-    void showAbout();
+    void showAbout(QWidget* opener);
 
     // Write the current reading's sign into the result window, loading it when the sign is known.
     void ShowSunSignDetails();
