@@ -11,6 +11,7 @@
 Program::Program(Desktop& desktop)
     : m_desktop(desktop)
     , m_help(desktop)
+    , m_tellAFriend(desktop)
     , m_forms(*this)
     , m_resultPages([this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); })
 {}

@@ -2,6 +2,7 @@
 
 #include "app/formregistry.h"
 #include "app/links.h"
+#include "app/modtellafriend.h"
 #include "signs/currentreading.h"
 #include "signs/modhalcyra.h"
 
@@ -17,6 +18,7 @@ public:
 
     Desktop& desktop() const { return m_desktop; }
     const modHelp& help() const { return m_help; }
+    modTellAFriend& tellAFriend() { return m_tellAFriend; }
     CurrentReading& reading() { return m_reading; }
     FormRegistry& forms() { return m_forms; }
     qint16 coBrandRandomNumber() const { return intCoBrandRandomNumber; }
@@ -42,6 +44,7 @@ public:
 private:
     Desktop& m_desktop;
     modHelp m_help;
+    modTellAFriend m_tellAFriend;
     CurrentReading m_reading;
     modHalcyra m_halcyra;
     qint16 intCoBrandRandomNumber = 0;
