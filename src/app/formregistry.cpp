@@ -11,10 +11,11 @@ FormRegistry::FormRegistry(Program& program)
 
 FormRegistry::~FormRegistry()
 {
-    // Only at program end; the unload handlers have had their turn through unloadAll().
-    const Entries remaining = std::exchange(m_entries, {});
-    for (const Entry& entry : remaining)
-        delete entry.window;
+    // Only at program end; the unload handlers have had their turn through unloadAll(). A window takes
+    // the windows it parents (the about window) along when it is deleted, so each round deletes one that
+    // is still there, and every destroyed window has removed its own entry.
+    while (!m_entries.empty())
+        delete m_entries.back().window;
 }
 
 void FormRegistry::add(std::type_index type, QWidget* window, std::function<void()> unloadHandler)

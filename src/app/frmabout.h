@@ -4,7 +4,7 @@
 
 class Program;
 
-// The about window: the product's name and version.
+// The about window: the product's name, version and purpose, and two of the maker's pages.
 class frmAbout : public QDialog
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 Program::Program(Desktop& desktop)
     : m_desktop(desktop)
     , m_help(desktop)
+    , m_tellAFriend(desktop)
     , m_forms(*this)
     , m_resultPages([this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); })
 {}
@@ -51,10 +52,14 @@ void Program::hideExitScreen()
         exitScreen->hide();
 }
 
-void Program::showAbout()
+void Program::showAbout(QWidget* opener)
 {
+    frmAbout* about = m_forms.form<frmAbout>();
+    // A parentless dialog blocks nothing and gets a taskbar entry of its own. As a child of its opener
+    // it blocks just that window and is kept with it.
+    about->setParent(opener, about->windowFlags());
     // Window-modal without a nested event loop, so the caller's handler returns at once.
-    m_forms.form<frmAbout>()->open();
+    about->open();
 }
 
 void Program::ShowSunSignDetails()

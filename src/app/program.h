@@ -2,10 +2,12 @@
 
 #include "app/formregistry.h"
 #include "app/links.h"
+#include "app/modtellafriend.h"
 #include "signs/currentreading.h"
 #include "signs/modhalcyra.h"
 
 class Desktop;
+class QWidget;
 
 // The program-wide state and the program's life: start-up, the farewell that closing a reading window
 // leads to, and the end once every window is unloaded.
@@ -16,6 +18,7 @@ public:
 
     Desktop& desktop() const { return m_desktop; }
     const modHelp& help() const { return m_help; }
+    modTellAFriend& tellAFriend() { return m_tellAFriend; }
     CurrentReading& reading() { return m_reading; }
     FormRegistry& forms() { return m_forms; }
     qint16 coBrandRandomNumber() const { return intCoBrandRandomNumber; }
@@ -31,7 +34,7 @@ public:
     void hideExitScreen();
 
     // The about window, modal over the window that asks for it.
-    void showAbout();
+    void showAbout(QWidget* opener);
 
     // Write the current reading's sign into the result window, loading it when the sign is known.
     void ShowSunSignDetails();
@@ -41,6 +44,7 @@ public:
 private:
     Desktop& m_desktop;
     modHelp m_help;
+    modTellAFriend m_tellAFriend;
     CurrentReading m_reading;
     modHalcyra m_halcyra;
     qint16 intCoBrandRandomNumber = 0;

@@ -11,13 +11,12 @@ public:
         : QAccessibleWidget(list, QAccessible::ComboBox)
     {}
 
+    // The name stays the list's purpose, as the widget's accessible name gives it; the item it holds is
+    // its value.
     QString text(QAccessible::Text kind) const override
     {
-        const auto* list = static_cast<const DateList*>(widget());
-        if (kind == QAccessible::Name)
-            return list->accessibleName();
         if (kind == QAccessible::Value)
-            return list->currentText();
+            return static_cast<const DateList*>(widget())->currentText();
         return QAccessibleWidget::text(kind);
     }
 };

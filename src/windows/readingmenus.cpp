@@ -23,8 +23,8 @@ void addHelpAndDonateMenus(QMainWindow* window, Program& program)
                                             [&help] { help.OpenDownloadPage(); });
     mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
     mnuHelp->addSeparator();
-    QAction* mnuAbout =
-        mnuHelp->addAction(QStringLiteral("&About Software"), window, [&program] { program.showAbout(); });
+    QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), window,
+                                           [window, &program] { program.showAbout(window); });
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
     // A menu-bar entry without a menu acts at the first click.

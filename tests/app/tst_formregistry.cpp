@@ -113,6 +113,17 @@ private slots:
         QCOMPARE(journal.last(), QStringLiteral("unload 1"));
     }
 
+    void aWindowParentedToAnotherGoesWithItAtTheEnd()
+    {
+        auto* opener = forms().form<NoteForm<1>>();
+        QPointer<QWidget> dialog = forms().form<NoteForm<2>>();
+        dialog->setParent(opener, Qt::Dialog);
+
+        program.reset();
+
+        QVERIFY(dialog.isNull());
+    }
+
     void keepsWindowsInLoadOrder()
     {
         auto* two = forms().form<NoteForm<2>>();

@@ -14,6 +14,19 @@ void ProgramFixture::processDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QStringList ProgramFixture::tabOrder(QWidget* window)
+{
+    QStringList order;
+    QWidget* const first = window->focusWidget();
+    QWidget* widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return order;
+}
+
 bool ProgramFixture::click(QWidget* window, const QString& name)
 {
     if (auto* action = control<QAction>(window, name)) {

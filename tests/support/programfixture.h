@@ -29,6 +29,9 @@ struct ProgramFixture
         return window ? window->findChild<Control*>(name) : nullptr;
     }
 
+    // The names of the controls that Tab visits, from the window's focus widget round to it again.
+    static QStringList tabOrder(QWidget* window);
+
     // Clicks a button or a clickable label, or triggers a menu entry, by its name.
     static bool click(QWidget* window, const QString& name);
 };

@@ -1,3 +1,4 @@
+#include "app/frmexitscreen.h"
 #include "programfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
@@ -35,27 +36,38 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    // A screen reader announces each control by its accessible name; a date list without one is read out
-    // as a bare number.
+    // A screen reader announces each control by its accessible name: a date list without one is read out
+    // as a bare number, and fields named after their frame all sound alike.
     void everyFocusableControlIsNamed()
     {
         ProgramFixture fixture;
         frmHalcyraResult* result = leoReading(fixture);
         fixture.program.forms().form<frmMain>();
+        fixture.program.forms().form<frmExitScreen>();
+        fixture.program.showAbout(result);
 
+        QStringList unnamed;
+        QStringList namedByValue;
+        QStringList namedAlike;
         for (QWidget* window : fixture.program.forms().loadedWindows()) {
+            QMap<QString, QString> names;
             for (QWidget* control : window->findChildren<QWidget*>()) {
                 if (!(control->focusPolicy() & Qt::TabFocus) || control->window() != window)
                     continue;
+                const QString where = window->objectName() + u'/' + control->objectName();
                 const QString name = spoken(control);
-                QVERIFY2(!name.isEmpty(),
-                         qPrintable(window->objectName() + u'/' + control->objectName() + u' ' +
-                                    QString::fromLatin1(control->metaObject()->className())));
-                QVERIFY2(name != spoken(control, QAccessible::Value) || qobject_cast<QLineEdit*>(control),
-                         qPrintable(control->objectName() + QStringLiteral(" is named by its value")));
+                if (name.isEmpty())
+                    unnamed << where;
+                else if (name == spoken(control, QAccessible::Value) && name != control->accessibleName())
+                    namedByValue << where;
+                else if (names.contains(name))
+                    namedAlike << where + u'=' + names.value(name);
+                names.insert(name, where);
             }
         }
-        Q_UNUSED(result);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        QVERIFY2(namedByValue.isEmpty(), qPrintable(namedByValue.join(QStringLiteral(", "))));
+        QVERIFY2(namedAlike.isEmpty(), qPrintable(namedAlike.join(QStringLiteral(", "))));
     }
 
     void theInputFieldsSayWhatTheyAskFor_data()

@@ -80,15 +80,8 @@ private slots:
         ProgramFixture fixture;
         frmMain* window = fixture.program.forms().form<frmMain>();
         QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("txtName"));
-
-        QStringList order;
-        QWidget* widget = window->focusWidget();
-        do {
-            if (widget->focusPolicy() & Qt::TabFocus)
-                order << widget->objectName();
-            widget = widget->nextInFocusChain();
-        } while (widget != window->focusWidget());
-        QCOMPARE(order, (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "cmdProceed", "cmdOpen"}));
+        QCOMPARE(ProgramFixture::tabOrder(window),
+                 (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "cmdProceed", "cmdOpen"}));
     }
 
     void rejectedEntriesShowOneMessageAndStay_data()

@@ -1,0 +1,88 @@
+#include "modtellafriend.h"
+
+#include "app/links.h"
+#include "platform/desktop.h"
+
+#include <QUrl>
+
+QString trimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (end > first && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.sliced(first, end - first);
+}
+
+std::optional<QString> emailRefusal(const ReferralEntries& entries)
+{
+    const QString email = trimSpaces(entries.email);
+    const QString friendEmail = trimSpaces(entries.friendEmail);
+    if (email == friendEmail)
+        return QStringLiteral("Please Enter Distinct Email Addresses");
+    for (const QChar required : {QLatin1Char('@'), QLatin1Char('.')}) {
+        if (!email.contains(required) || !friendEmail.contains(required))
+            return QStringLiteral("Please Enter Proper Email Address");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> missingEntryMessage(const ReferralEntries& entries)
+{
+    const struct
+    {
+        const QString& text;
+        const QString& placeholder;
+        const char* message;
+    } required[] = {
+        {entries.name, ReferralPlaceholder::Name, "Please Enter Your Name"},
+        {entries.message, ReferralPlaceholder::Message, "Please Enter Your Message"},
+        {entries.friendName, ReferralPlaceholder::FriendName, "Please Enter Your Friend's Name"},
+    };
+    for (const auto& entry : required) {
+        const QString text = trimSpaces(entry.text);
+        if (text.isEmpty() || text == entry.placeholder)
+            return QLatin1String(entry.message);
+    }
+    return std::nullopt;
+}
+
+QString referralAddress(const ReferralEntries& entries)
+{
+    const QString values[] = {
+        entries.name,        entries.email,
+        entries.message,     entries.friendName,
+        entries.friendEmail, QStringLiteral("http://") + productSiteHost() + QLatin1Char('/'),
+    };
+    QString address = QStringLiteral("http://") + mainSiteHost() + QStringLiteral("/ovra-refer-a-friend.php");
+    QLatin1Char separator('?');
+    int key = 1;
+    for (const QString& value : values) {
+        address += separator + QStringLiteral("taf%1=").arg(key++) +
+                   QString::fromLatin1(QUrl::toPercentEncoding(value));
+        separator = QLatin1Char('&');
+    }
+    return address;
+}
+
+modTellAFriend::modTellAFriend(Desktop& desktop)
+    : m_desktop(desktop)
+{}
+
+void modTellAFriend::SubmitReferral()
+{
+    if (const auto message = missingEntryMessage(entries)) {
+        m_desktop.showMessage(*message, Desktop::Icon::Critical);
+        return;
+    }
+    ReferralUrl = referralAddress(entries);
+    OpenReferralPage();
+}
+
+void modTellAFriend::OpenReferralPage() const
+{
+    // The address is already encoded throughout; strict parsing keeps every escape as it stands.
+    m_desktop.openUrl(QUrl::fromEncoded(ReferralUrl.toLatin1(), QUrl::StrictMode));
+}

@@ -1,0 +1,319 @@
+#include "app/farewelltexts.h"
+#include "app/frmexitscreen.h"
+#include "app/links.h"
+#include "programfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+const QStringList FieldNames{"txtName", "txtEmail", "txtMessage", "txtFriendName", "txtFriendEmail"};
+
+QString fieldText(QWidget* window, const QString& name)
+{
+    if (auto* line = ProgramFixture::control<QLineEdit>(window, name))
+        return line->text();
+    return ProgramFixture::control<QPlainTextEdit>(window, name)->toPlainText();
+}
+
+void setFieldText(QWidget* window, const QString& name, const QString& text)
+{
+    if (auto* line = ProgramFixture::control<QLineEdit>(window, name))
+        line->setText(text);
+    else
+        ProgramFixture::control<QPlainTextEdit>(window, name)->setPlainText(text);
+}
+
+QStringList fieldTexts(QWidget* window)
+{
+    QStringList texts;
+    for (const QString& name : FieldNames)
+        texts << fieldText(window, name);
+    return texts;
+}
+
+// Moves the focus as Tab would, so that the fields' own focus handling runs.
+void focusOn(QWidget* window, const QString& name)
+{
+    ProgramFixture::control<QWidget>(window, name)->setFocus(Qt::TabFocusReason);
+}
+
+// Shown through the exit flow's own call, then made the active window, as a click on it would.
+frmExitScreen* showActive(ProgramFixture& fixture)
+{
+    fixture.program.showExitScreen();
+    auto* window = fixture.loaded<frmExitScreen>();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+} // namespace
+
+class TestExitScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnExitAndTabsThroughTheForm()
+    {
+        ProgramFixture fixture;
+        auto* window = fixture.program.forms().form<frmExitScreen>();
+
+        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("cmdClose"));
+        QCOMPARE(ProgramFixture::tabOrder(window),
+                 (QStringList{"cmdClose", "Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail",
+                              "txtFriendEmail", "txtFriendName", "txtMessage"}));
+        // The message box shows one line break; it is sent as CR LF.
+        QCOMPARE(fieldTexts(window), (QStringList{"Your Name", "Your Email Address", "Your Message\n",
+                                                  "Friend's Name", "Friend's Email Address"}));
+    }
+
+    void theAppealIsDrawnAtLoadAndKept_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<int>("appeal");
+        QTest::newRow("0") << 0.0 << 0;
+        QTest::newRow("just below 1/4") << 0.2499999 << 0;
+        QTest::newRow("1/4") << 0.25 << 1;
+        QTest::newRow("1/2") << 0.5 << 2;
+        QTest::newRow("3/4") << 0.75 << 3;
+        QTest::newRow("just below 1") << 0.9999999999 << 3;
+    }
+
+    void theAppealIsDrawnAtLoadAndKept()
+    {
+        QFETCH(double, draw);
+        QFETCH(int, appeal);
+        ProgramFixture fixture;
+        fixture.desktop.draws << draw << 0.5;
+
+        fixture.program.showExitScreen();
+        auto* Label2 =
+            ProgramFixture::control<QLabel>(fixture.loaded<frmExitScreen>(), QStringLiteral("Label2"));
+        QCOMPARE(fixture.desktop.seedCount, 1);
+        QCOMPARE(Label2->text(), FarewellTexts::appeal(appeal));
+
+        fixture.program.hideExitScreen();
+        fixture.program.showExitScreen();
+        QCOMPARE(Label2->text(), FarewellTexts::appeal(appeal));
+        QCOMPARE(fixture.desktop.seedCount, 1);
+        QCOMPARE(fixture.desktop.draws.size(), 1);
+    }
+
+    void placeholdersClearOnEnteringAndReturnOnLeaving_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("entered");
+
+        QTest::newRow("name") << QStringLiteral("txtName") << QStringLiteral("Your Name") << QString();
+        QTest::newRow("e-mail") << QStringLiteral("txtEmail") << QStringLiteral("Your Email Address")
+                                << QString();
+        QTest::newRow("friend's name")
+            << QStringLiteral("txtFriendName") << QStringLiteral("Friend's Name") << QString();
+        QTest::newRow("friend's e-mail")
+            << QStringLiteral("txtFriendEmail") << QStringLiteral("Friend's Email Address") << QString();
+        // Its starting text ends in a line break, which is not trimmed, so it is not the placeholder.
+        QTest::newRow("message") << QStringLiteral("txtMessage") << QStringLiteral("Your Message")
+                                 << QStringLiteral("Your Message\n");
+    }
+
+    void placeholdersClearOnEnteringAndReturnOnLeaving()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, placeholder);
+        QFETCH(QString, entered);
+        ProgramFixture fixture;
+        frmExitScreen* window = showActive(fixture);
+        QVERIFY(window);
+        const auto enter = [&] { focusOn(window, field); };
+        const auto leave = [&] { focusOn(window, QStringLiteral("cmdClose")); };
+
+        enter();
+        QCOMPARE(fieldText(window, field), entered);
+
+        setFieldText(window, field, QStringLiteral("   "));
+        leave();
+        QCOMPARE(fieldText(window, field), placeholder);
+        enter();
+        QCOMPARE(fieldText(window, field), QString());
+
+        setFieldText(window, field, QStringLiteral("  ") + placeholder + QStringLiteral(" "));
+        leave();
+        enter();
+        QCOMPARE(fieldText(window, field), QString());
+
+        setFieldText(window, field, QStringLiteral("\t"));
+        leave();
+        QCOMPARE(fieldText(window, field), QStringLiteral("\t"));
+
+        setFieldText(window, field, QStringLiteral(" Ann "));
+        leave();
+        enter();
+        QCOMPARE(fieldText(window, field), QStringLiteral(" Ann "));
+    }
+
+    void spacesAreRefusedInEmailFieldsOnly_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("typed in e-mail") << QStringLiteral("txtEmail") << false << true;
+        QTest::newRow("typed in friend's e-mail") << QStringLiteral("txtFriendEmail") << false << true;
+        QTest::newRow("typed in name") << QStringLiteral("txtName") << false << false;
+        QTest::newRow("typed in friend's name") << QStringLiteral("txtFriendName") << false << false;
+        QTest::newRow("pasted in e-mail") << QStringLiteral("txtEmail") << true << false;
+    }
+
+    void spacesAreRefusedInEmailFieldsOnly()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, paste);
+        QFETCH(bool, refused);
+        ProgramFixture fixture;
+        frmExitScreen* window = showActive(fixture);
+        QVERIFY(window);
+        auto* box = ProgramFixture::control<QLineEdit>(window, field);
+        focusOn(window, field);
+
+        if (paste) {
+            QApplication::clipboard()->setText(QStringLiteral("ann lee"));
+            QTest::keySequence(box, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(box, QStringLiteral("ann lee"));
+        }
+
+        QCOMPARE(box->text(), refused ? QStringLiteral("annlee") : QStringLiteral("ann lee"));
+        QCOMPARE(fixture.desktop.messages.size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Email Address Cannot Contain Space"));
+            QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
+        }
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    void submitTestsRunInOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("friendName");
+        QTest::addColumn<QString>("friendEmail");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("refusal");
+
+        // A null text leaves the field as the window starts it.
+        const QString untouched;
+        const QString proper = QStringLiteral("Please Enter Proper Email Address");
+        const QString ann = QStringLiteral("ann@example.com");
+        const QString bob = QStringLiteral("bob@example.com");
+        QTest::newRow("untouched form")
+            << untouched << untouched << untouched << untouched << untouched << proper;
+        QTest::newRow("same address, before every other test")
+            << untouched << QStringLiteral("ann@example.com ") << untouched
+            << QStringLiteral(" ann@example.com") << untouched
+            << QStringLiteral("Please Enter Distinct Email Addresses");
+        QTest::newRow("addresses differing only in case")
+            << QStringLiteral("Ann") << QStringLiteral("Ann@Example.com") << QStringLiteral("Bob") << ann
+            << untouched << QString();
+        QTest::newRow("@ without .") << QStringLiteral("Ann") << QStringLiteral("ann@example")
+                                     << QStringLiteral("Bob") << bob << untouched << proper;
+        QTest::newRow(". without @") << QStringLiteral("Ann") << ann << QStringLiteral("Bob")
+                                     << QStringLiteral("bob.example.com") << untouched << proper;
+        QTest::newRow(". only before @")
+            << QStringLiteral("Ann") << QStringLiteral("ann.lee@example") << QStringLiteral("Bob")
+            << QStringLiteral("bob.lee@example") << untouched << QString();
+        QTest::newRow("name left as placeholder") << untouched << ann << QStringLiteral("Bob") << bob
+                                                  << untouched << QStringLiteral("Please Enter Your Name");
+        QTest::newRow("name of spaces") << QStringLiteral("   ") << ann << QStringLiteral("Bob") << bob
+                                        << untouched << QStringLiteral("Please Enter Your Name");
+        QTest::newRow("message left empty")
+            << QStringLiteral("Ann") << ann << QStringLiteral("Bob") << bob << QStringLiteral("Your Message")
+            << QStringLiteral("Please Enter Your Message");
+        QTest::newRow("friend's name left as placeholder")
+            << QStringLiteral("Ann") << ann << untouched << bob << untouched
+            << QStringLiteral("Please Enter Your Friend's Name");
+        QTest::newRow("everything proper")
+            << QStringLiteral(" Ann Lee ") << QStringLiteral(" ann@example.com") << QStringLiteral("Bob")
+            << bob << untouched << QString();
+    }
+
+    void submitTestsRunInOrder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, email);
+        QFETCH(QString, friendName);
+        QFETCH(QString, friendEmail);
+        QFETCH(QString, message);
+        QFETCH(QString, refusal);
+        ProgramFixture fixture;
+        fixture.program.showExitScreen();
+        auto* window = fixture.loaded<frmExitScreen>();
+        const std::pair<const char*, QString> entries[] = {{"txtName", name},
+                                                           {"txtEmail", email},
+                                                           {"txtFriendName", friendName},
+                                                           {"txtFriendEmail", friendEmail},
+                                                           {"txtMessage", message}};
+        for (const auto& [field, text] : entries) {
+            if (!text.isNull())
+                setFieldText(window, QLatin1String(field), text);
+        }
+        const QStringList before = fieldTexts(window);
+
+        QVERIFY(ProgramFixture::click(window, QStringLiteral("cmdSubmit")));
+
+        QCOMPARE(fieldTexts(window), before);
+        QVERIFY(window->isVisible());
+        // Taken from the fields, trimmed, whether or not a test refuses them.
+        QCOMPARE(fixture.program.tellAFriend().entries.name, before[0].trimmed());
+        if (!refusal.isEmpty()) {
+            QCOMPARE(fixture.desktop.messages.size(), 1);
+            QCOMPARE(fixture.desktop.messages[0].text, refusal);
+            QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
+            QVERIFY(fixture.desktop.openedUrls.isEmpty());
+            return;
+        }
+        QVERIFY(fixture.desktop.messages.isEmpty());
+        QCOMPARE(fixture.desktop.openedUrls.size(), 1);
+        const QUrlQuery sent(fixture.desktop.openedUrls[0]);
+        const QStringList sentTexts{"taf1", "taf2", "taf3", "taf4", "taf5"};
+        QStringList received;
+        for (const QString& key : sentTexts)
+            received << sent.queryItemValue(key, QUrl::FullyDecoded);
+        QCOMPARE(received, (QStringList{name.trimmed(), email.trimmed(), QStringLiteral("Your Message\r\n"),
+                                        friendName.trimmed(), friendEmail.trimmed()}));
+    }
+
+    void linksOpenTheirPageOnce_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<WebPage>("page");
+        QTest::newRow("toggle button") << QStringLiteral("Check1") << WebPage::Home;
+        QTest::newRow("catalogue link") << QStringLiteral("lblGoToHome") << WebPage::SoftwareCatalogue;
+    }
+
+    void linksOpenTheirPageOnce()
+    {
+        QFETCH(QString, control);
+        QFETCH(WebPage, page);
+        ProgramFixture fixture;
+        fixture.program.showExitScreen();
+        auto* window = fixture.loaded<frmExitScreen>();
+
+        QVERIFY(ProgramFixture::click(window, control));
+
+        QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{webPageUrl(page)});
+        QVERIFY(!ProgramFixture::control<QPushButton>(window, QStringLiteral("Check1"))->isChecked());
+        QVERIFY(window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestExitScreen)
+#include "tst_frmexitscreen.moc"
