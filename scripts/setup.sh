@@ -21,6 +21,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core)
+if [ "$mode" = test ]; then
+    # The validators of the menu entry and the software-centre description.
+    packages+=(desktop-file-utils appstream)
+fi
 if [ "$mode" = run ] && $headless; then
     # The VNC view is relayed to 127.0.0.1 from a private network namespace.
     packages+=(socat iproute2 util-linux)
