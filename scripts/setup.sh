@@ -22,8 +22,9 @@ fi
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core)
 if [ "$mode" = test ]; then
-    # The validators of the menu entry and the software-centre description.
-    packages+=(desktop-file-utils appstream)
+    # The validators of the menu entry and the software-centre description, and what the Debian package
+    # needs to find the libraries it depends on.
+    packages+=(desktop-file-utils appstream dpkg-dev file)
 fi
 if [ "$mode" = run ] && $headless; then
     # The VNC view is relayed to 127.0.0.1 from a private network namespace.

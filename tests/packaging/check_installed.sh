@@ -4,12 +4,13 @@
 # and the entry's command starts the program.
 #
 #   check_installed.sh install CMAKE BUILD_DIR APP_ID   a scratch install by cmake --install --prefix
+#   check_installed.sh deb CPACK BUILD_DIR APP_ID       the Debian package, unpacked
 #
 # Ends with 77 (skipped) when a validator is not installed and everything else passed.
 set -euo pipefail
 
 if [ $# -ne 4 ]; then
-    echo "usage: $0 install CMAKE BUILD_DIR APP_ID" >&2
+    echo "usage: $0 install|deb CMAKE|CPACK BUILD_DIR APP_ID" >&2
     exit 2
 fi
 kind=$1 tool=$2 build=$3 id=$4
@@ -34,6 +35,29 @@ case $kind in
 install)
     prefix=$scratch/prefix
     "$tool" --install "$build" --prefix "$prefix" >/dev/null
+    ;;
+deb)
+    if ! command -v dpkg-deb >/dev/null; then
+        echo "skipped: dpkg-deb is not installed"
+        exit 77
+    fi
+    "$tool" -G DEB -B "$scratch/package" --config "$build/CPackConfig.cmake" >/dev/null
+    packages=("$scratch"/package/*.deb)
+    [ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack made no single .deb: ${packages[*]}"
+    deb=${packages[0]}
+    dpkg-deb --info "$deb"
+
+    [ "$(dpkg-deb --field "$deb" Package)" = halcyra ] || fail "the package is not named halcyra"
+    # A package without them installs cleanly and then cannot start.
+    depends=$(dpkg-deb --field "$deb" Depends)
+    for library in libqt6widgets6 libqt6svg6; do
+        [[ $depends == *"$library"* ]] || fail "Depends does not name $library: $depends"
+    done
+    outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
+    [ -z "$outside" ] || fail "files outside /usr: $outside"
+
+    dpkg-deb --extract "$deb" "$scratch/root"
+    prefix=$scratch/root/usr
     ;;
 *)
     fail "unknown kind of installation: $kind"
