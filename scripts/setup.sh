@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets Halcyra up on a Debian machine and then either starts it ("run") or builds and runs every test
-# ("test"). Missing Debian packages are installed when run as root; otherwise they are named.
+# ("test"), first as released and then once more under the sanitizers. Missing Debian packages are
+# installed when run as root; otherwise they are named.
 set -euo pipefail
 
 usage() {
@@ -21,6 +22,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core)
+if [ "$mode" = test ]; then
+    # The validators of the menu entry and the software-centre description, and what the Debian package
+    # needs to find the libraries it depends on.
+    packages+=(desktop-file-utils appstream dpkg-dev file)
+fi
 if [ "$mode" = run ] && $headless; then
     # The VNC view is relayed to 127.0.0.1 from a private network namespace.
     packages+=(socat iproute2 util-linux)
@@ -50,7 +56,12 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING
 cmake --build "$build"
 
 if [ "$mode" = test ]; then
-    exec ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    # The same tests again with the address, leak and undefined-behaviour checks, in a folder of their own.
+    sanitize="$root/build-sanitize"
+    cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DHALCYRA_SANITIZE=ON
+    cmake --build "$sanitize"
+    exec ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)"
 fi
 
 program="$build/src/halcyra"

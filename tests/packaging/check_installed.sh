@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Checks an installed Halcyra as a desktop meets it: the menu entry and the software-centre description
+# pass the freedesktop and AppStream validators, the icon that the entry names is there in both sizes,
+# and the entry's command starts the program.
+#
+#   check_installed.sh install CMAKE BUILD_DIR APP_ID   a scratch install by cmake --install --prefix
+#   check_installed.sh deb CPACK BUILD_DIR APP_ID       the Debian package, unpacked
+#
+# Ends with 77 (skipped) when a validator is not installed and everything else passed.
+set -euo pipefail
+
+if [ $# -ne 4 ]; then
+    echo "usage: $0 install|deb CMAKE|CPACK BUILD_DIR APP_ID" >&2
+    exit 2
+fi
+kind=$1 tool=$2 build=$3 id=$4
+
+scratch=$(mktemp -d)
+program=
+cleanup() {
+    if [ -n "$program" ]; then
+        kill "$program" 2>/dev/null || true
+        wait "$program" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+case $kind in
+install)
+    prefix=$scratch/prefix
+    "$tool" --install "$build" --prefix "$prefix" >/dev/null
+    ;;
+deb)
+    if ! command -v dpkg-deb >/dev/null; then
+        echo "skipped: dpkg-deb is not installed"
+        exit 77
+    fi
+    "$tool" -G DEB -B "$scratch/package" --config "$build/CPackConfig.cmake" >/dev/null
+    packages=("$scratch"/package/*.deb)
+    [ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack made no single .deb: ${packages[*]}"
+    deb=${packages[0]}
+    dpkg-deb --info "$deb"
+
+    [ "$(dpkg-deb --field "$deb" Package)" = halcyra ] || fail "the package is not named halcyra"
+    # A package without them installs cleanly and then cannot start.
+    depends=$(dpkg-deb --field "$deb" Depends)
+    for library in libqt6widgets6 libqt6svg6; do
+        [[ $depends == *"$library"* ]] || fail "Depends does not name $library: $depends"
+    done
+    outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
+    [ -z "$outside" ] || fail "files outside /usr: $outside"
+
+    dpkg-deb --extract "$deb" "$scratch/root"
+    prefix=$scratch/root/usr
+    ;;
+*)
+    fail "unknown kind of installation: $kind"
+    ;;
+esac
+
+[ -x "$prefix/bin/halcyra" ] || fail "no program at bin/halcyra"
+desktop=$prefix/share/applications/$id.desktop
+[ -f "$desktop" ] || fail "no menu entry at share/applications/$id.desktop"
+[ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no description at share/metainfo/$id.metainfo.xml"
+
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ "$icon" = "$id" ] || fail "the menu entry names the icon '$icon', not '$id'"
+[ -s "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
+png=$prefix/share/icons/hicolor/32x32/apps/$icon.png
+[ -s "$png" ] || fail "no 32x32 icon"
+# The width and height of a PNG are the two big-endian words at bytes 16 to 23.
+size=$(od -A n -t u1 -j 16 -N 8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+[ "$size" = 32x32 ] || fail "the 32x32 icon is $size"
+
+missing=()
+if command -v desktop-file-validate >/dev/null; then
+    # Warnings and hints count too: they are printed, and a clean entry prints nothing.
+    report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+    [ -z "$report" ] || fail "desktop-file-validate: $report"
+    echo "desktop-file-validate: no findings"
+else
+    missing+=(desktop-file-validate)
+fi
+if command -v appstreamcli >/dev/null; then
+    # Also checks that the description's launchable names an installed menu entry.
+    appstreamcli validate-tree --no-net --pedantic "$prefix" || fail "appstreamcli validate-tree"
+else
+    missing+=(appstreamcli)
+fi
+
+# Start the program as the menu does, by the entry's command line without its field codes, and wait
+# for it to claim its single-copy lock: by then it has come through its start-up.
+command=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ *%[a-zA-Z]//g')
+[ -n "$command" ] || fail "the menu entry has no Exec line"
+mkdir -m 700 "$scratch/runtime" "$scratch/config"
+env PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
+    XDG_CONFIG_HOME="$scratch/config" sh -c "exec $command" &
+program=$!
+for _ in $(seq 100); do
+    [ -e "$scratch/runtime/halcyra.lock" ] && break
+    kill -0 "$program" 2>/dev/null || fail "'$command' ended at start-up"
+    sleep 0.2
+done
+[ -e "$scratch/runtime/halcyra.lock" ] || fail "'$command' did not come through its start-up in 20 seconds"
+kill -0 "$program" 2>/dev/null || fail "'$command' ended at start-up"
+[ "$(readlink -f "/proc/$program/exe")" = "$(readlink -f "$prefix/bin/halcyra")" ] ||
+    fail "'$command' started $(readlink -f "/proc/$program/exe"), not the installed program"
+echo "'$command' started the installed program"
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "skipped: not installed: ${missing[*]}"
+    exit 77
+fi
