@@ -1,0 +1,128 @@
+#include "app/frmexitscreen.h"
+#include "programfixture.h"
+#include "testfiles.h"
+#include "windows/frmhalcyraresult.h"
+#include "windows/frmmain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Keys go where a keyboard sends them: to an open menu, else to the control that has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    QVERIFY2(target, "no widget has the keyboard");
+    QTest::keyClick(target, key, modifiers);
+}
+
+void type(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY2(target, "no widget has the keyboard");
+    QTest::keyClicks(target, text);
+}
+
+QString focusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// The window the user works in comes to the front; under a window manager the user would bring one
+// that opened without activation there with Alt+Tab.
+bool isActive(QWidget* window)
+{
+    if (!window)
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace
+
+class TestKeyboardOnly : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A whole session without the mouse: a reading, saving it, going back, opening it again, and the
+    // farewell with a referral.
+    void aWholeSessionWithKeysAlone()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("leo.hcy"));
+        ProgramFixture fixture;
+        fixture.program.StartProgram();
+        QVERIFY(isActive(fixture.loaded<frmMain>()));
+
+        QCOMPARE(focusName(), QStringLiteral("txtName"));
+        type(QStringLiteral("Ada"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cboDate"));
+        type(QStringLiteral("15"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cboMonth"));
+        type(QStringLiteral("Au"));
+        press(Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(fixture.loaded<frmHalcyraResult>());
+        QTRY_VERIFY(!fixture.loaded<frmMain>());
+
+        auto* result = fixture.loaded<frmHalcyraResult>();
+        QVERIFY(isActive(result));
+        QCOMPARE(ProgramFixture::control<QLabel>(result, QStringLiteral("lblResult(16)"))->text(),
+                 QStringLiteral("LEO"));
+        fixture.desktop.chosenFiles.enqueue(path);
+        press(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(fileContent(path), QByteArray("Slv\r\n"));
+
+        press(Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(!fixture.loaded<frmHalcyraResult>());
+        QVERIFY(isActive(fixture.loaded<frmMain>()));
+        fixture.desktop.chosenFiles.enqueue(path);
+        press(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!fixture.loaded<frmMain>());
+
+        result = fixture.loaded<frmHalcyraResult>();
+        QVERIFY(isActive(result));
+        QCOMPARE(ProgramFixture::control<QLabel>(result, QStringLiteral("lblResult(0)"))->text(),
+                 QStringLiteral("LEO"));
+        press(Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        press(Qt::Key_X);
+        QTRY_VERIFY(!fixture.loaded<frmHalcyraResult>());
+
+        auto* farewell = fixture.loaded<frmExitScreen>();
+        QVERIFY(farewell && farewell->isVisible());
+        QVERIFY(isActive(farewell));
+        QCOMPARE(focusName(), QStringLiteral("cmdClose"));
+        for (const char* next : {"Check1", "Picture1", "txtName"}) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focusName(), QLatin1String(next));
+        }
+        type(QStringLiteral("Ada"));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("txtEmail"));
+        type(QStringLiteral("ada@example.org"));
+        press(Qt::Key_Tab);
+        type(QStringLiteral("bob@example.org"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("txtFriendName"));
+        type(QStringLiteral("Bob"));
+        press(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(fixture.desktop.openedUrls.size(), 1);
+        QVERIFY(fixture.desktop.openedUrls[0].toString().contains(QStringLiteral("taf4=Bob")));
+
+        press(Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QVERIFY(fixture.desktop.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestKeyboardOnly)
+#include "tst_keyboardonly.moc"
