@@ -30,5 +30,9 @@ QString shortDateText(QDate date, const QLocale& locale)
 QDate dateFromShortText(const QString& text, const QLocale& locale)
 {
     const QDate date = locale.toDate(text, fourDigitYearFormat(locale));
-    return date.isValid() ? date : QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        return QDate::fromString(text, Qt::ISODate);
+    // A locale's form takes a signed year, but ISO 8601 has no text for a year before 1: such a date,
+    // read under a locale that keeps dates in ISO 8601, would be kept as the empty text.
+    return date.year() >= 1 ? date : QDate();
 }

@@ -12,5 +12,6 @@
 // under every locale.
 QString shortDateText(QDate date, const QLocale& locale);
 
-// Reads what shortDateText wrote, under the same locale; invalid when the text is not such a date.
+// Reads what shortDateText wrote, under the same locale; invalid when the text is not such a date, and
+// for a year before 1, which shortDateText cannot write in every locale.
 QDate dateFromShortText(const QString& text, const QLocale& locale);

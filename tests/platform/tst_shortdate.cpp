@@ -48,12 +48,32 @@ private slots:
         QCOMPARE(dateFromShortText(text, system), date);
     }
 
+    void aTextThatIsNoDateReadsAsInvalid_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("empty") << QStringLiteral("en_GB") << QString();
+        QTest::newRow("words") << QStringLiteral("en_GB") << QStringLiteral("last spring");
+        QTest::newRow("month 13") << QStringLiteral("en_GB") << QStringLiteral("13/13/2026");
+        QTest::newRow("ISO 8601, 30 February") << QStringLiteral("en_GB") << QStringLiteral("2026-02-30");
+        // The forms take a signed year. Locales that keep ISO 8601 could not keep a year before 1, so no
+        // locale reads one.
+        QTest::newRow("de_DE, year before 1") << QStringLiteral("de_DE") << QStringLiteral("13.12.-2026");
+        QTest::newRow("C, year before 1") << QStringLiteral("C") << QStringLiteral("31 Dec -0001");
+        QTest::newRow("bg_BG, year before 1")
+            << QStringLiteral("bg_BG") << QStringLiteral("13.12.-2026 \u0433.");
+        QTest::newRow("ar_EG, year before 1")
+            << QStringLiteral("ar_EG")
+            << QStringLiteral("\u0661\u200f/\u0662\u200f/-\u0662\u0660\u0662\u0666");
+    }
+
     void aTextThatIsNoDateReadsAsInvalid()
     {
-        for (const char* text : {"", "last spring", "13/13/2026", "2026-02-30"})
-            QVERIFY2(
-                !dateFromShortText(QString::fromLatin1(text), QLocale(QStringLiteral("en_GB"))).isValid(),
-                text);
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+
+        QVERIFY(!dateFromShortText(text, QLocale(locale)).isValid());
     }
 };
 

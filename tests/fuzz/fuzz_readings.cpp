@@ -1,0 +1,124 @@
+#include "platform/shortdate.h"
+#include "readings/savedreading.h"
+#include "readings/scrambler.h"
+#include "signs/modhalcyra.h"
+#include "signs/resultpages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+// One input is read four ways: as a saved reading file, as scrambled text, as the name a reading looks up,
+// and as the date text the update reminder keeps. Each checks a promise the program relies on; libFuzzer
+// only notices crashes, so a broken promise aborts.
+
+namespace {
+
+void check(bool promise, const char* what)
+{
+    if (!promise) {
+        std::fprintf(stderr, "broken promise: %s\n", what);
+        std::abort();
+    }
+}
+
+// Whatever a saved file holds, the name read from it can be saved again and reads back the same, which is
+// what Save after Open does.
+void readSavedFile(const QByteArray& bytes)
+{
+    const QString name = sunSignNameFromSavedReading(bytes);
+    check(sunSignNameFromSavedReading(savedReadingBytes(name)) == name, "a read name saves and reads back");
+}
+
+// The settings store hands back any text a user or another program put there.
+void unscramble(const QString& text)
+{
+    const QString plain = UnscrambleText(text);
+    check(UnscrambleText(ScrambleText(plain)) == plain, "unscrambled text scrambles and reads back");
+}
+
+class RecordingPages : public ResultPages
+{
+public:
+    int texts = 0;
+    QString shownName;
+    int picture = 0;
+
+    void setResultText(int index, const QString& text) override
+    {
+        check(index >= 0 && index <= 16, "a value label that exists");
+        if (index == 0)
+            shownName = text;
+        ++texts;
+    }
+    void setTraitsText(int index, const QString&) override
+    {
+        check(index == 0 || index == 1, "a trait box that exists");
+        ++texts;
+    }
+    void setSignPicture(int pictureNumber) override { picture = pictureNumber; }
+};
+
+// A known name fills both pages with its own sign; anything else leaves them as they were, without
+// even reaching for them.
+void lookUpSign(const QString& name)
+{
+    static modHalcyra halcyra;
+    RecordingPages pages;
+    int reached = 0;
+    const modHalcyra::PagesAccess access = [&]() -> ResultPages& {
+        ++reached;
+        return pages;
+    };
+    halcyra.ShowSunSignDetails(name, access);
+    halcyra.ShowDesignDetails(name, access);
+
+    const SignTable& names = halcyra.sunSignTables().SignName;
+    const auto found = std::find(names.cbegin(), names.cend(), name);
+    if (found == names.cend()) {
+        check(reached == 0 && pages.texts == 0 && pages.picture == 0, "an unknown sign writes nothing");
+        return;
+    }
+    check(pages.texts == 12 + 7, "a known sign writes every value and both trait boxes");
+    check(pages.shownName == name.toUpper(), "a known sign shows its own name");
+    check(pages.picture == found - names.cbegin() + 1, "a known sign shows its own picture");
+}
+
+// The reminder keeps the day it last asked as scrambled short-date text and reads it back at the next
+// start. Every date the reading accepts has to be one the writing can keep, or the two disagree about
+// what a kept date is.
+void readDate(const QString& text)
+{
+    static const std::array<QLocale, 6> locales = {
+        QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("de_DE")),
+        QLocale(QStringLiteral("en_GB")), QLocale(QLocale::C),
+        QLocale(QStringLiteral("bg_BG")), QLocale(QStringLiteral("ar_EG")),
+    };
+    for (const QLocale& locale : locales) {
+        const QDate date = dateFromShortText(text, locale);
+        if (!date.isValid())
+            continue;
+        const QString kept = ScrambleText(shortDateText(date, locale));
+        check(dateFromShortText(UnscrambleText(kept), locale) == date, "a date read is kept and reads back");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString latin1 = QString::fromLatin1(bytes);
+    const QString utf8 = QString::fromUtf8(bytes);
+
+    readSavedFile(bytes);
+    unscramble(latin1);
+    unscramble(utf8);
+    lookUpSign(sunSignNameFromSavedReading(bytes));
+    lookUpSign(latin1);
+    readDate(latin1);
+    readDate(utf8);
+    return 0;
+}
