@@ -531,6 +531,7 @@ void printRuns(const char* name, const std::vector<double>& values)
 
 struct Options
 {
+    std::string halcyra = HALCYRA_PROGRAM;
     int runs = 15;
     Clock::duration settle = DefaultSettle;
     bool verbose = false;
@@ -545,11 +546,15 @@ Options parseOptions(int argc, char* argv[])
             options.runs = std::atoi(argv[++i]);
         } else if (arg == "--settle-ms" && i + 1 < argc) {
             options.settle = std::chrono::milliseconds(std::atoi(argv[++i]));
+        } else if (arg == "--halcyra" && i + 1 < argc) {
+            options.halcyra = argv[++i];
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N (at least %d)] [--settle-ms MS] [--verbose]\n", argv[0],
-                         MinimumRuns);
+            std::fprintf(
+                stderr,
+                "usage: %s [--runs N (at least %d)] [--settle-ms MS] [--halcyra PROGRAM] [--verbose]\n",
+                argv[0], MinimumRuns);
             std::exit(2);
         }
     }
@@ -591,12 +596,12 @@ int benchmark(const Options& options)
         watching = starter.start({HALCYRA_BARE_WINDOW, "320", "240"}, 5s).has_value();
     if (!watching)
         throw Failure("no window was seen mapped: is xev (x11-utils) working?");
-    const auto firstStart = starter.start({HALCYRA_PROGRAM});
+    const auto firstStart = starter.start({options.halcyra});
     if (!firstStart)
         throw Failure("Halcyra's input window was not seen mapped");
     const std::string width = std::to_string(firstStart->width);
     const std::string height = std::to_string(firstStart->height);
-    const std::vector<std::string> halcyra{HALCYRA_PROGRAM};
+    const std::vector<std::string> halcyra{options.halcyra};
     const std::vector<std::string> bare{HALCYRA_BARE_WINDOW, width, height};
     starter.start(bare);
 

@@ -67,8 +67,16 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-qint64 nanosecondsSince(Clock::time_point start)
+// The measured part of a run: the action and the wait for the window it shows. It is a function of
+// its own, kept out of line, so that a profiler can be pointed at it alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measuredRun*' halcyra_inprocess ...
+[[gnu::noinline]] qint64 measuredRun(const std::function<QWidget*()>& showWindow)
 {
+    const auto start = Clock::now();
+    QWidget* shown = showWindow();
+    if (!shown)
+        fail("the action did not load the window it should show");
+    waitUntilExposed(shown);
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
 }
 
@@ -89,14 +97,12 @@ qint64 timeFromInputWindow(const std::function<void(ProgramFixture&, frmMain*)>&
     waitUntilExposed(input);
     prepare(fixture, input);
 
-    const auto start = Clock::now();
-    act(input);
-    auto* result = fixture.loaded<frmHalcyraResult>();
-    if (!result)
-        fail("the action did not load the result window");
-    waitUntilExposed(result);
-    const qint64 elapsed = nanosecondsSince(start);
+    const qint64 elapsed = measuredRun([&] {
+        act(input);
+        return fixture.loaded<frmHalcyraResult>();
+    });
 
+    auto* result = fixture.loaded<frmHalcyraResult>();
     if (signShown(result) != QStringLiteral("LEO"))
         fail("the result window does not show the reading asked for");
     resultSize = result->size();
@@ -154,12 +160,13 @@ int main(int argc, char* argv[])
             elapsed = timeFromInputWindow(
                 chooseSavedFile, [](frmMain* input) { clickOn(input, "cmdOpen"); }, size);
         } else {
-            const auto start = Clock::now();
-            auto window = std::make_unique<QWidget>();
-            window->resize(size);
-            window->show();
-            waitUntilExposed(window.get());
-            elapsed = nanosecondsSince(start);
+            std::unique_ptr<QWidget> window;
+            elapsed = measuredRun([&] {
+                window = std::make_unique<QWidget>();
+                window->resize(size);
+                window->show();
+                return window.get();
+            });
         }
         if (run == 0)
             std::printf("window %d %d\n", size.width(), size.height());
