@@ -323,36 +323,61 @@ private:
 
 // --- One start of a program ------------------------------------------------------------------------
 
+// A temporary folder, removed with everything in it when it goes.
+class TemporaryFolder
+{
+public:
+    explicit TemporaryFolder(const std::filesystem::path& under, const std::string& name = "run")
+    {
+        std::string pattern = (under / (name + ".XXXXXX")).string();
+        if (!mkdtemp(pattern.data()))
+            throw Failure("cannot make a temporary folder in " + under.string());
+        m_path = pattern;
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Where the runs' folders go: the settings on disk, as ~/.config is, and the runtime folder in memory,
+// as /run/user is. Qt syncs the single-copy lock file to its disk, which on a disk folder would add a
+// millisecond that no desktop pays.
+struct Scratch
+{
+    std::filesystem::path disk;
+    std::filesystem::path memory;
+};
+
 // A fresh runtime and settings folder for every start: no lock or stored date of an earlier start
 // reaches the next one.
 class FreshFolders
 {
 public:
-    explicit FreshFolders(const std::filesystem::path& under)
+    explicit FreshFolders(const Scratch& scratch)
+        : m_runtime(scratch.memory)
+        , m_config(scratch.disk)
     {
-        std::string pattern = (under / "run.XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw Failure("cannot make a temporary folder");
-        m_root = pattern;
-        std::filesystem::create_directory(m_root / "runtime");
-        std::filesystem::permissions(m_root / "runtime", std::filesystem::perms::owner_all);
-        std::filesystem::create_directory(m_root / "config");
-    }
-    ~FreshFolders()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
+        std::filesystem::permissions(m_runtime.path(), std::filesystem::perms::owner_all);
     }
 
     std::vector<std::string> environment(const std::string& display) const
     {
-        return {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
-                "XDG_RUNTIME_DIR=" + (m_root / "runtime").string(),
-                "XDG_CONFIG_HOME=" + (m_root / "config").string()};
+        return {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + m_runtime.path().string(),
+                "XDG_CONFIG_HOME=" + m_config.path().string()};
     }
 
 private:
-    std::filesystem::path m_root;
+    TemporaryFolder m_runtime;
+    TemporaryFolder m_config;
 };
 
 struct StartSample
@@ -366,8 +391,7 @@ struct StartSample
 class Starter
 {
 public:
-    Starter(const std::string& display, RootWatcher& watcher, std::filesystem::path scratch,
-            Clock::duration settle)
+    Starter(const std::string& display, RootWatcher& watcher, Scratch scratch, Clock::duration settle)
         : m_display(display)
         , m_watcher(watcher)
         , m_scratch(std::move(scratch))
@@ -425,7 +449,7 @@ private:
 
     std::string m_display;
     RootWatcher& m_watcher;
-    std::filesystem::path m_scratch;
+    Scratch m_scratch;
     Clock::duration m_settle;
 };
 
@@ -439,7 +463,7 @@ struct InProcessRuns
 };
 
 InProcessRuns runInProcess(const std::string& program, const std::vector<std::string>& args,
-                           const std::string& display, const std::filesystem::path& scratch)
+                           const std::string& display, const Scratch& scratch)
 {
     const FreshFolders folders(scratch);
     Pipe output;
@@ -567,19 +591,12 @@ Options parseOptions(int argc, char* argv[])
 
 int benchmark(const Options& options)
 {
-    std::string scratchPattern = (std::filesystem::temp_directory_path() / "halcyra-bench.XXXXXX").string();
-    if (!mkdtemp(scratchPattern.data()))
-        throw Failure("cannot make a temporary folder");
-    const std::filesystem::path scratch = scratchPattern;
-    struct Cleanup
-    {
-        std::filesystem::path path;
-        ~Cleanup()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } cleanup{scratch};
+    const TemporaryFolder onDisk(std::filesystem::temp_directory_path(), "halcyra-bench");
+    std::error_code noMemoryFolder;
+    const bool hasMemoryFolder =
+        std::filesystem::is_directory("/dev/shm", noMemoryFolder) && access("/dev/shm", W_OK) == 0;
+    const TemporaryFolder inMemory(hasMemoryFolder ? "/dev/shm" : onDisk.path(), "halcyra-bench");
+    const Scratch scratch{onDisk.path(), inMemory.path()};
 
     const std::string loadBefore = loadAverage();
     const Xvfb xvfb;
