@@ -8,6 +8,8 @@
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <QScopedValueRollback>
+
 Program::Program(Desktop& desktop)
     : m_desktop(desktop)
     , m_help(desktop)
@@ -43,13 +45,25 @@ void Program::UnloadAllForms()
 
 void Program::showExitScreen()
 {
-    m_forms.form<frmExitScreen>()->show();
+    auto* exitScreen = m_forms.form<frmExitScreen>();
+    if (!m_handingOver)
+        exitScreen->show();
 }
 
 void Program::hideExitScreen()
 {
     if (auto* exitScreen = m_forms.loaded<frmExitScreen>())
         exitScreen->hide();
+}
+
+void Program::unloadHandingOver(QWidget* readingWindow)
+{
+    {
+        const QScopedValueRollback handingOver(m_handingOver, true);
+        m_forms.unload(readingWindow);
+    }
+    // A farewell that was showing already goes too.
+    hideExitScreen();
 }
 
 void Program::showAbout(QWidget* opener)

@@ -32,6 +32,10 @@ public:
     // the two reading windows hides again.
     void showExitScreen();
     void hideExitScreen();
+    // Unloads a reading window that hands over to the other one. Its exit flow still loads the farewell
+    // screen, which then waits, hidden, for a real exit; it is not shown first, because the window
+    // system would map and unmap it at once, which costs as much as showing a window.
+    void unloadHandingOver(QWidget* readingWindow);
 
     // The about window, modal over the window that asks for it.
     void showAbout(QWidget* opener);
@@ -48,6 +52,7 @@ private:
     CurrentReading m_reading;
     modHalcyra m_halcyra;
     qint16 intCoBrandRandomNumber = 0;
+    bool m_handingOver = false;
     FormRegistry m_forms;
     // The result window, loaded when a sign operation first writes to it.
     const modHalcyra::PagesAccess m_resultPages;

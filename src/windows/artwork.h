@@ -4,14 +4,16 @@
 #include <QPixmap>
 #include <QString>
 
-// The program's pictures are SVG drawings, rendered at the size they are shown at.
+// The program's pictures are SVG drawings, rendered at the size they are shown at. The sizes shown most
+// were drawn when the program was built and are only copied (see drawing.h).
 namespace Artwork {
 
 // size is in device-independent pixels; the pixmap is sharp at the given device pixel ratio. A drawing
 // that cannot be read gives a null pixmap.
 QPixmap render(const QString& path, QSize size, qreal devicePixelRatio = 1.0);
 
-// The round blue-violet wheel with a white star that every window carries.
+// The round blue-violet wheel with a white star that every window carries, drawn at whatever size is
+// asked for.
 QIcon programIcon();
 
 } // namespace Artwork

@@ -3,14 +3,98 @@
 #include "windows/artwork.h"
 #include "windows/linklabel.h"
 
+#include <functional>
 #include <QApplication>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+// An icon that is read when it is first drawn or measured, and not before.
+class DeferredIconEngine : public QIconEngine
+{
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> read)
+        : m_read(std::move(read))
+    {}
+
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+    bool isNull() override { return false; }
+    QString iconName() override { return icon().name(); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    // Sizes come in device pixels already.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    const QIcon& icon()
+    {
+        if (m_read) {
+            m_icon = m_read();
+            m_read = nullptr;
+        }
+        return m_icon;
+    }
+
+    std::function<QIcon()> m_read;
+    QIcon m_icon;
+};
+
+// Fusion, except that a menu bar's overflow arrow is read only when a menu bar shows it. Qt reads that
+// arrow from PNG files whenever a menu bar is made, loading every image format plugin to find the
+// files' type; the windows' menus always fit, and reading it cost a twentieth of the time to the input
+// window.
+class ProgramStyle : public QProxyStyle
+{
+public:
+    ProgramStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        // Of the option, Fusion's arrows depend only on the layout direction; the widget they are for
+        // does not count.
+        const QPointer<QStyle> fusion(baseStyle());
+        const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+        return QIcon(new DeferredIconEngine([fusion, which, direction] {
+            QStyleOption directed;
+            directed.direction = direction;
+            return fusion ? fusion->standardIcon(which, &directed) : QIcon();
+        }));
+    }
+};
+
+} // namespace
 
 namespace FormStyle {
 
@@ -48,7 +132,7 @@ void Twips::placeSized(QWidget* control, int left, int top) const
 void applyApplicationStyle()
 {
     // Fusion draws buttons, lists and frames in the palette's colours; some desktop styles do not.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ProgramStyle);
 }
 
 QFont verdana(qreal pointSize, bool bold, bool underline)

@@ -317,10 +317,7 @@ void frmHalcyraResult::cmdSave_Click()
 void frmHalcyraResult::cmdBack_Click()
 {
     m_program.forms().form<frmMain>()->show();
-    m_program.forms().unload(this);
-    // The unload ran this window's exit flow, which showed the farewell screen; hiding it earlier would
-    // leave it showing.
-    m_program.hideExitScreen();
+    m_program.unloadHandingOver(this);
 }
 
 void frmHalcyraResult::mnuExit_Click()

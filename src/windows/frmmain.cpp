@@ -234,12 +234,10 @@ void frmMain::cmdOpen_Click()
     m_program.ShowSunSignDetails();
     m_program.ShowDesignDetails();
 
-    Program& program = m_program;
-    program.forms().form<frmHalcyraResult>()->show();
-    program.forms().unload(this);
-    // Unloading this window ran its exit flow, which showed the farewell screen; the reading is what the
+    m_program.forms().form<frmHalcyraResult>()->show();
+    // Unloading this window runs its exit flow, which loads the farewell screen; the reading is what the
     // user asked for, so the farewell waits, hidden, for a real exit.
-    program.hideExitScreen();
+    m_program.unloadHandingOver(this);
 }
 
 void frmMain::mnuExit_Click()

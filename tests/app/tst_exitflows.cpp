@@ -1,11 +1,13 @@
 #include "app/frmexitscreen.h"
 #include "programfixture.h"
+#include "readings/savedreading.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -23,6 +25,24 @@ void startAndProceed(ProgramFixture& fixture)
         ->setCurrentText(QStringLiteral("1990"));
     QVERIFY(ProgramFixture::click(input, QStringLiteral("cmdProceed")));
 }
+
+// Counts how often a farewell screen is put on the screen, however briefly.
+class FarewellShows : public QObject
+{
+public:
+    FarewellShows() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FarewellShows() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<frmExitScreen*>(watched))
+            ++count;
+        return false;
+    }
+};
 
 void closeWindow(QWidget* window, const QString& how)
 {
@@ -112,6 +132,38 @@ private slots:
         QVERIFY(input->close());
         QCOMPARE(fixture.loaded<frmExitScreen>(), farewell);
         QVERIFY(farewell->isVisible());
+    }
+
+    // Switching between the reading windows loads the farewell without putting it on the screen even
+    // for a moment, where it could flash up before it is hidden again.
+    void switchingReadingWindowsNeverShowsTheFarewell_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Back button") << QStringLiteral("cmdBack");
+        QTest::newRow("File, Back") << QStringLiteral("mnuBack");
+        QTest::newRow("Open") << QStringLiteral("cmdOpen");
+    }
+
+    void switchingReadingWindowsNeverShowsTheFarewell()
+    {
+        QFETCH(QString, how);
+        ProgramFixture fixture;
+        const QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("leo.hcy"));
+        QVERIFY(saveReading(saved, QStringLiteral("Leo")));
+        const FarewellShows shows;
+
+        if (how == QLatin1String("cmdOpen")) {
+            QVERIFY(fixture.program.StartProgram());
+            fixture.desktop.chosenFiles.enqueue(saved);
+            QVERIFY(ProgramFixture::click(fixture.loaded<frmMain>(), how));
+        } else {
+            startAndProceed(fixture);
+            QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), how));
+        }
+
+        QVERIFY(fixture.loaded<frmExitScreen>());
+        QCOMPARE(shows.count, 0);
     }
 
     void closingTheFarewellUnloadsEverything_data()

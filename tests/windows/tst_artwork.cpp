@@ -1,8 +1,10 @@
 #include "programfixture.h"
 #include "windows/artwork.h"
+#include "windows/drawing.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <QResource>
 #include <QTest>
 
 namespace {
@@ -45,6 +47,46 @@ private slots:
         QVERIFY(SignImageList::picture(0).isNull());
         QVERIFY(SignImageList::picture(13).isNull());
         QVERIFY(SignImageList::key(13).isEmpty());
+    }
+
+    // The copies drawn when the program was built stand in for the drawings; a stale or misnamed copy
+    // would show another picture, or quietly cost the drawing time again.
+    void picturesDrawnAheadMatchTheDrawings_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QSize>("size");
+        for (int number = 1; number <= 12; ++number)
+            QTest::addRow("%s", qPrintable(SignImageList::key(number)))
+                << QStringLiteral(":/signs/%1.svg").arg(SignImageList::key(number))
+                << SignImageList::PictureSize;
+        for (const int side : {16, 32, 64, 128})
+            QTest::addRow("icon %d", side) << QStringLiteral(":/icon/halcyra.svg") << QSize(side, side);
+    }
+
+    void picturesDrawnAheadMatchTheDrawings()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(QSize, size);
+        const QResource drawnAhead(Drawing::drawnAheadPath(drawing, size));
+        QVERIFY(drawnAhead.isValid());
+
+        const QImage copy = Drawing::fromDrawnAheadBytes(drawnAhead.uncompressedData(), size);
+        QVERIFY(!copy.isNull());
+        QCOMPARE(copy, Drawing::render(drawing, size));
+    }
+
+    // Sizes that were not drawn ahead, and every size on a high-density screen, are drawn when asked for.
+    void otherSizesAreDrawnWhenAskedFor()
+    {
+        const QPixmap icon = Artwork::programIcon().pixmap(48, 48);
+        QCOMPARE(icon.size(), QSize(48, 48));
+        QVERIFY(hasDrawing(icon.toImage()));
+
+        const QPixmap sharp = SignImageList::picture(1, 2.0);
+        QCOMPARE(sharp.size(), SignImageList::PictureSize * 2);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        QCOMPARE(sharp.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 Drawing::render(QStringLiteral(":/signs/aries.svg"), SignImageList::PictureSize, 2.0));
     }
 
     void everyWindowCarriesTheProgramIcon()
