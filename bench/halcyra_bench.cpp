@@ -21,6 +21,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
@@ -61,6 +63,7 @@ struct Spawn
     std::vector<std::string> environment; // NAME=value entries that replace the inherited ones
     int stdoutFd = -1;                    // -1: /dev/null
     int extraFd = -1;                     // kept open in the child, at the same number
+    int stderrFd = -1;                    // -1: /dev/null
 };
 
 std::vector<std::string> childEnvironment(const std::vector<std::string>& overrides)
@@ -102,7 +105,7 @@ pid_t spawn(const Spawn& what)
     if (pid == 0) {
         dup2(devNull, STDIN_FILENO);
         dup2(what.stdoutFd >= 0 ? what.stdoutFd : devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
+        dup2(what.stderrFd >= 0 ? what.stderrFd : devNull, STDERR_FILENO);
         if (what.extraFd >= 0)
             fcntl(what.extraFd, F_SETFD, 0);
         execvpe(args[0], args.data(), env.data());
@@ -469,7 +472,15 @@ InProcessRuns runInProcess(const std::string& program, const std::vector<std::st
     Pipe output;
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
-    const pid_t pid = spawn({argv, folders.environment(display), output.write});
+    // What it says on failure is kept for the message; Qt's warnings on success are not wanted.
+    const std::filesystem::path errors = scratch.disk / ("inprocess-" + args.front() + ".log");
+    const int errorFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (errorFd < 0)
+        throw Failure("cannot write " + errors.string());
+    Spawn what{argv, folders.environment(display), output.write};
+    what.stderrFd = errorFd;
+    const pid_t pid = spawn(what);
+    close(errorFd);
     output.closeWrite();
 
     InProcessRuns runs;
@@ -485,9 +496,13 @@ InProcessRuns runInProcess(const std::string& program, const std::vector<std::st
     if (!reader.atEnd())
         kill(pid, SIGTERM);
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw Failure("halcyra_inprocess " + args.front() +
-                      " failed; run it by hand under the same display to see why");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::ifstream log(errors);
+        std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        if (said.size() > 4000)
+            said = "..." + said.substr(said.size() - 4000);
+        throw Failure("halcyra_inprocess " + args.front() + " failed:\n" + said);
+    }
     return runs;
 }
 
