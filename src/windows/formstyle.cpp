@@ -218,6 +218,9 @@ void centreOnScreen(QWidget* window)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // A window whose layout fixes its size has that size only once the layout has run.
+    if (QLayout* layout = window->layout())
+        layout->activate();
     window->move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry())
             .topLeft());

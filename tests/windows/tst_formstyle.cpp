@@ -1,9 +1,16 @@
+#include "app/frmabout.h"
+#include "app/frmexitscreen.h"
+#include "programfixture.h"
 #include "windows/formstyle.h"
+#include "windows/frmhalcyraresult.h"
+#include "windows/frmmain.h"
 
+#include <map>
 #include <memory>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -56,6 +63,37 @@ private slots:
         auto* arrow = window.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(arrow && arrow->isVisible());
         QVERIFY(!arrow->icon().pixmap(arrow->iconSize()).isNull());
+    }
+
+    // Windows whose layout fixes their size only learn that size when the layout first runs; centring
+    // them by the size they had before put them off centre.
+    void everyWindowOpensCentred_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"frmMain", "frmHalcyraResult", "frmExitScreen", "frmAbout"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
+    void everyWindowOpensCentred()
+    {
+        QFETCH(QString, window);
+        ProgramFixture fixture;
+        FormRegistry& forms = fixture.program.forms();
+        const std::map<QString, QWidget*> windows = {
+            {QStringLiteral("frmMain"), forms.form<frmMain>()},
+            {QStringLiteral("frmHalcyraResult"), forms.form<frmHalcyraResult>()},
+            {QStringLiteral("frmExitScreen"), forms.form<frmExitScreen>()},
+            {QStringLiteral("frmAbout"), forms.form<frmAbout>()},
+        };
+        QWidget* shown = windows.at(window);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+
+        const QPoint offCentre =
+            shown->frameGeometry().center() - shown->screen()->availableGeometry().center();
+        // A few pixels of leeway for the frame a window system adds.
+        QVERIFY2(offCentre.manhattanLength() <= 8,
+                 qPrintable(QStringLiteral("%1 px, %2 px off centre").arg(offCentre.x()).arg(offCentre.y())));
     }
 };
 
