@@ -4,27 +4,11 @@
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Starts the program and asks for the reading of 5 February 1990.
-void startAndProceed(ProgramFixture& fixture)
-{
-    QVERIFY(fixture.program.StartProgram());
-    auto* input = fixture.loaded<frmMain>();
-    QTest::keyClicks(ProgramFixture::control<QLineEdit>(input, QStringLiteral("txtName")),
-                     QStringLiteral("Ada"));
-    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboDate"))->setCurrentIndex(4);
-    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboMonth"))->setCurrentIndex(1);
-    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboYear"))
-        ->setCurrentText(QStringLiteral("1990"));
-    QVERIFY(ProgramFixture::click(input, QStringLiteral("cmdProceed")));
-}
 
 // Counts how often a farewell screen is put on the screen, however briefly.
 class FarewellShows : public QObject
@@ -81,7 +65,7 @@ private slots:
     void proceedingShowsTheResultWithoutFarewell()
     {
         ProgramFixture fixture;
-        startAndProceed(fixture);
+        QVERIFY(fixture.askForReading(5, 2));
 
         QVERIFY(fixture.loaded<frmHalcyraResult>() && fixture.loaded<frmHalcyraResult>()->isVisible());
         QVERIFY(!fixture.loaded<frmMain>());
@@ -99,7 +83,7 @@ private slots:
     {
         QFETCH(QString, how);
         ProgramFixture fixture;
-        startAndProceed(fixture);
+        QVERIFY(fixture.askForReading(5, 2));
 
         closeWindow(fixture.loaded<frmHalcyraResult>(), how);
 
@@ -119,7 +103,7 @@ private slots:
     {
         QFETCH(QString, back);
         ProgramFixture fixture;
-        startAndProceed(fixture);
+        QVERIFY(fixture.askForReading(5, 2));
 
         QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), back));
 
@@ -158,7 +142,7 @@ private slots:
             fixture.desktop.chosenFiles.enqueue(saved);
             QVERIFY(ProgramFixture::click(fixture.loaded<frmMain>(), how));
         } else {
-            startAndProceed(fixture);
+            QVERIFY(fixture.askForReading(5, 2));
             QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), how));
         }
 
@@ -178,7 +162,7 @@ private slots:
         QFETCH(QString, how);
         ProgramFixture fixture;
         QSignalSpy ended(&fixture.program.forms(), &FormRegistry::allUnloaded);
-        startAndProceed(fixture);
+        QVERIFY(fixture.askForReading(5, 2));
         QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), QStringLiteral("cmdBack")));
         fixture.loaded<frmMain>()->close();
 
@@ -193,7 +177,7 @@ private slots:
     void unloadAllFormsLeavesNoWindow()
     {
         ProgramFixture fixture;
-        startAndProceed(fixture);
+        QVERIFY(fixture.askForReading(5, 2));
         QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), QStringLiteral("cmdBack")));
 
         fixture.program.UnloadAllForms();

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QWidget>
 
+class frmHalcyraResult;
+
 // A program on a fake desktop, with the look-ups that window tests share.
 struct ProgramFixture
 {
@@ -13,6 +15,10 @@ struct ProgramFixture
     Program program{desktop};
 
     ~ProgramFixture();
+
+    // Starts the program and asks for the reading of the given birthday from the input window, as a user
+    // would; gives the result window that it leads to, if any.
+    frmHalcyraResult* askForReading(int day, int month);
 
     template <class Form>
     Form* loaded()

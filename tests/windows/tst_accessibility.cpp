@@ -4,9 +4,7 @@
 #include "windows/frmmain.h"
 
 #include <QAccessible>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -15,18 +13,6 @@ QString spoken(QObject* object, QAccessible::Text text = QAccessible::Name)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     return accessible ? accessible->text(text) : QStringLiteral("<not accessible>");
-}
-
-// The result window of a program whose user asked for the reading of 15 August.
-frmHalcyraResult* leoReading(ProgramFixture& fixture)
-{
-    fixture.program.StartProgram();
-    auto* input = fixture.loaded<frmMain>();
-    ProgramFixture::control<QLineEdit>(input, QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
-    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboDate"))->setCurrentIndex(14);
-    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboMonth"))->setCurrentIndex(7);
-    ProgramFixture::click(input, QStringLiteral("cmdProceed"));
-    return fixture.loaded<frmHalcyraResult>();
 }
 
 } // namespace
@@ -41,7 +27,7 @@ private slots:
     void everyFocusableControlIsNamed()
     {
         ProgramFixture fixture;
-        frmHalcyraResult* result = leoReading(fixture);
+        frmHalcyraResult* result = fixture.askForReading(15, 8);
         fixture.program.forms().form<frmMain>();
         fixture.program.forms().form<frmExitScreen>();
         fixture.program.showAbout(result);
@@ -114,7 +100,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, value);
         ProgramFixture fixture;
-        auto* label = ProgramFixture::control<QLabel>(leoReading(fixture), control);
+        auto* label = ProgramFixture::control<QLabel>(fixture.askForReading(15, 8), control);
 
         QCOMPARE(spoken(label), name);
         QCOMPARE(spoken(label, QAccessible::Description), label->text());
@@ -125,7 +111,7 @@ private slots:
     void traitBoxesAndPictureAreNamed()
     {
         ProgramFixture fixture;
-        frmHalcyraResult* result = leoReading(fixture);
+        frmHalcyraResult* result = fixture.askForReading(15, 8);
         QCOMPARE(spoken(ProgramFixture::control<QWidget>(result, QStringLiteral("txtTraits(0)"))),
                  QStringLiteral("Positive Traits"));
         QCOMPARE(spoken(ProgramFixture::control<QWidget>(result, QStringLiteral("txtTraits(1)"))),

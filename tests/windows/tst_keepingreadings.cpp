@@ -4,9 +4,7 @@
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,18 +13,6 @@ namespace {
 QString signShown(QWidget* result)
 {
     return ProgramFixture::control<QLabel>(result, QStringLiteral("lblResult(0)"))->text();
-}
-
-// A started program whose user asks for the reading of the given birthday.
-void askForReading(ProgramFixture& fixture, int day, int month)
-{
-    fixture.program.StartProgram();
-    auto* input = fixture.loaded<frmMain>();
-    ProgramFixture::control<QLineEdit>(input, QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
-    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboDate"))->setCurrentIndex(day - 1);
-    ProgramFixture::control<QComboBox>(input, QStringLiteral("cboMonth"))->setCurrentIndex(month - 1);
-    QVERIFY(ProgramFixture::click(input, QStringLiteral("cmdProceed")));
-    ProgramFixture::processDeletes();
 }
 
 // A fresh start whose user opens the given file from the input window.
@@ -70,7 +56,8 @@ private slots:
 
         {
             ProgramFixture first;
-            askForReading(first, day, month);
+            QVERIFY(first.askForReading(day, month));
+            ProgramFixture::processDeletes();
             auto* result = first.loaded<frmHalcyraResult>();
             first.desktop.chosenFiles.enqueue(path);
             QVERIFY(ProgramFixture::click(result, QStringLiteral("cmdSave")));
