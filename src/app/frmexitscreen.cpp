@@ -218,15 +218,6 @@ void frmExitScreen::Form_Load()
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-void frmExitScreen::showEvent(QShowEvent* event)
-{
-    // Opening a saved reading shows this window and hides it again at once, and the activation passing
-    // through it on the way moves its focus along. Each showing starts on "E&xit" again, so no
-    // placeholder is cleared before the user moves into a field.
-    cmdClose->setFocus();
-    QWidget::showEvent(event);
-}
-
 void frmExitScreen::Form_Unload()
 {
     m_program.UnloadAllForms();

@@ -26,7 +26,6 @@ public:
 protected:
     // The referral fields' placeholders and the e-mail fields' refusal of spaces.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private slots:
     void cmdClose_Click();
