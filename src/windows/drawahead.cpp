@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
             QSaveFile file(target);
             if (image.isNull() || !QDir().mkpath(QFileInfo(target).absolutePath()) ||
                 !file.open(QIODevice::WriteOnly) || file.write(Drawing::drawnAheadBytes(image)) < 0 ||
-                !file.commit()) {
+                !file.flush() || !file.commit()) {
                 std::fprintf(stderr, "halcyra_drawahead: cannot draw %s at %dx%d into %s\n",
                              qPrintable(drawing), size.width(), size.height(), qPrintable(target));
                 return 1;
