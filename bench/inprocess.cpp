@@ -57,7 +57,8 @@ void waitUntilExposed(QWidget* window)
     }
 }
 
-// Lets the windows of the previous run be destroyed and unmapped before the next one starts.
+// Lets the windows of the previous run be destroyed and unmapped, and what was changed be painted,
+// before the next step starts.
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -96,6 +97,8 @@ qint64 timeFromInputWindow(const std::function<void(ProgramFixture&, frmMain*)>&
     auto* input = fixture.loaded<frmMain>();
     waitUntilExposed(input);
     prepare(fixture, input);
+    // A person clicks long after typing: what the typing changed is on the screen by then.
+    settle();
 
     const qint64 elapsed = measuredRun([&] {
         act(input);

@@ -142,6 +142,9 @@ QFont verdana(qreal pointSize, bool bold, bool underline)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
+    // No kerning or ligatures where the script does not need them: shaping Latin text with them was
+    // most of the time a reading took to lay out and paint.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

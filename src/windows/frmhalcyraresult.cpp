@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QTabBar>
+#include <QTextCursor>
 
 using namespace FormStyle;
 
@@ -213,16 +214,20 @@ void frmHalcyraResult::buildSunSignPage()
     for (int i = 0; i < 2; ++i) {
         const int left = i == 0 ? 120 : 4740;
         addCaption(fraSunSign, 10 + i, QLatin1String(TraitCaptions[i]), left, 3840);
-        auto* traits = new QPlainTextEdit(SampleTraits, fraSunSign);
+        auto* traits = new QPlainTextEdit(fraSunSign);
         traits->setObjectName(indexedName("txtTraits", i));
         traits->setAccessibleName(QLatin1String(TraitCaptions[i]));
         traits->setReadOnly(true);
+        // The boxes are only read, so nothing can be undone in them.
+        traits->setUndoRedoEnabled(false);
         traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         traits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         traits->setFrameStyle(QFrame::Box | QFrame::Plain);
         setForeground(traits, Cyan);
         twips.place(traits, left, 4150, 4400, 855);
         txtTraits[i] = traits;
+        // Written once the box has its size, so the text is laid out once, at its final width.
+        setTraitsText(i, SampleTraits);
     }
 
     picSunSign = new QLabel(fraSunSign);
@@ -243,21 +248,32 @@ QLabel* frmHalcyraResult::addCaption(QWidget* page, int index, const QString& ca
     return label;
 }
 
-QLabel* frmHalcyraResult::addValue(QWidget* page, int index, int left, int top, bool bold)
+QLabel* frmHalcyraResult::makeValue(QWidget* page, int index, bool bold)
 {
     auto* label = new QLabel(SampleValue, page);
     label->setObjectName(indexedName("lblResult", index));
     label->setAccessibleDescription(SampleValue);
     label->setFont(verdana(8.25, bold));
     setForeground(label, Cyan);
-    Twips(this).placeSized(label, left, top);
     lblResult[index] = label;
+    return label;
+}
+
+QLabel* frmHalcyraResult::addValue(QWidget* page, int index, int left, int top, bool bold)
+{
+    QLabel* label = makeValue(page, index, bold);
+    // Every value starts as the same sample in one of two fonts, so the sample is measured once a font.
+    QSize& sampleSize = m_sampleValueSize[bold ? 1 : 0];
+    if (!sampleSize.isValid())
+        sampleSize = label->sizeHint();
+    const Twips twips(this);
+    label->setGeometry(QRect(QPoint(twips.x(left), twips.y(top)), sampleSize));
     return label;
 }
 
 QLabel* frmHalcyraResult::addWrappingValue(QWidget* page, int index, int left, int top, int width, int height)
 {
-    QLabel* label = addValue(page, index, left, top, false);
+    QLabel* label = makeValue(page, index, false);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips(this).place(label, left, top, width, height);
@@ -277,7 +293,12 @@ void frmHalcyraResult::setResultText(int index, const QString& text)
 
 void frmHalcyraResult::setTraitsText(int index, const QString& text)
 {
-    txtTraits.at(index)->setPlainText(text);
+    // Not setPlainText(), which lays the paragraph out once more than clearing and inserting do; for
+    // the two paragraphs of a reading that was a tenth of the time the window took to show.
+    QPlainTextEdit* box = txtTraits.at(index);
+    box->clear();
+    box->insertPlainText(text);
+    box->moveCursor(QTextCursor::Start);
 }
 
 void frmHalcyraResult::setSignPicture(int pictureNumber)

@@ -39,6 +39,7 @@ private:
     void buildDesignPage();
     void buildSunSignPage();
     QLabel* addCaption(QWidget* page, int index, const QString& caption, int left, int top);
+    QLabel* makeValue(QWidget* page, int index, bool bold);
     QLabel* addValue(QWidget* page, int index, int left, int top, bool bold);
     QLabel* addWrappingValue(QWidget* page, int index, int left, int top, int width, int height);
 
@@ -49,4 +50,5 @@ private:
     QLabel* picSunSign = nullptr;
     std::array<QLabel*, 17> lblResult{};
     std::array<QPlainTextEdit*, 2> txtTraits{};
+    std::array<QSize, 2> m_sampleValueSize; // plain, bold
 };

@@ -1,6 +1,10 @@
 #include "programfixture.h"
+#include "signs/signtables.h"
 #include "windows/frmhalcyraresult.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -89,6 +93,75 @@ private slots:
         QVERIFY(second.window != first.window);
         QCOMPARE(second.TS->currentIndex(), 0);
         QCOMPARE(second.visiblePage(), QStringLiteral("design"));
+    }
+
+    // A paragraph is shown from its start, with the caret there for a screen reader, even when the
+    // window held another reading that had been scrolled down.
+    void traitsShowTheirBeginning_data()
+    {
+        QTest::addColumn<QStringList>("signs");
+        QTest::newRow("one reading") << QStringList{QStringLiteral("Leo")};
+        QTest::newRow("a second reading") << QStringList{QStringLiteral("Aries"), QStringLiteral("Leo")};
+    }
+
+    void traitsShowTheirBeginning()
+    {
+        QFETCH(QStringList, signs);
+        ProgramFixture fixture;
+        for (const QString& sign : signs) {
+            fixture.program.reading().sunSignName = sign;
+            fixture.program.ShowSunSignDetails();
+            ResultWindow result(fixture.loaded<frmHalcyraResult>());
+            result.clickTab(1);
+            for (int index : {0, 1}) {
+                auto* box = ProgramFixture::control<QPlainTextEdit>(
+                    result.window, QStringLiteral("txtTraits(%1)").arg(index));
+                QCOMPARE(box->verticalScrollBar()->value(), 0);
+                QCOMPARE(box->textCursor().position(), 0);
+                QVERIFY(box->verticalScrollBar()->maximum() > 0);
+                // Where the user leaves it for the next reading.
+                box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+                box->moveCursor(QTextCursor::End);
+            }
+        }
+    }
+
+    // Every reading stays inside its window, and so does the sample a window shows before one: each
+    // label is large enough for its text, a wrapping value fits its lines into its fixed height, and no
+    // caption, value or picture runs past the edge of its page.
+    void everyReadingFitsItsPages_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("no reading") << QString();
+        for (const QString& sign : sunSignTableTexts().SignName)
+            QTest::newRow(qPrintable(sign)) << sign;
+    }
+
+    void everyReadingFitsItsPages()
+    {
+        QFETCH(QString, sign);
+        ProgramFixture fixture;
+        if (!sign.isEmpty()) {
+            fixture.program.reading().sunSignName = sign;
+            fixture.program.ShowSunSignDetails();
+            fixture.program.ShowDesignDetails();
+        }
+        ResultWindow result(fixture.program.forms().form<frmHalcyraResult>());
+
+        for (const QWidget* page : {result.fraDesign, result.fraSunSign}) {
+            const QList<QLabel*> labels = page->findChildren<QLabel*>();
+            QVERIFY(labels.size() > 5);
+            for (const QLabel* label : labels) {
+                const char* name = qPrintable(label->objectName());
+                QVERIFY2(page->rect().contains(label->geometry()), name);
+                if (label->wordWrap()) {
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
+                } else {
+                    QVERIFY2(label->width() >= label->sizeHint().width(), name);
+                    QVERIFY2(label->height() >= label->sizeHint().height(), name);
+                }
+            }
+        }
     }
 };
 
