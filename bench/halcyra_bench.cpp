@@ -1,9 +1,10 @@
 // Measures Halcyra against bare Qt windows, side by side in one run, on a private Xvfb display:
 //
 // - start-up: from just before the fork to the X server's MapNotify of the program's first top-level
-//   window, for halcyra and for bare_window showing an empty window of the input window's size;
-// - peak resident memory of both, as wait4() reports it after the program is ended a fixed time after
-//   its window was mapped;
+//   window, for halcyra and for bare_window showing an empty window of the input window's size, and
+//   for bare_window showing one label in that window, which is what any text costs on its own;
+// - peak resident memory of the three, as wait4() reports it after the program is ended a fixed time
+//   after its window was mapped;
 // - in process (halcyra_inprocess): a reading and an Open, each against an empty window of the result
 //   window's size.
 //
@@ -635,22 +636,37 @@ int benchmark(const Options& options)
     const std::string height = std::to_string(firstStart->height);
     const std::vector<std::string> halcyra{options.halcyra};
     const std::vector<std::string> bare{HALCYRA_BARE_WINDOW, width, height};
+    const std::vector<std::string> oneLabel{HALCYRA_BARE_WINDOW, width, height, "Personal Details"};
     starter.start(bare);
+    starter.start(oneLabel);
 
-    std::vector<double> halcyraStart, bareStart, halcyraPeak, barePeak;
+    struct Samples
+    {
+        const std::vector<std::string>& argv;
+        std::vector<double> startMs;
+        std::vector<double> peakMiB;
+    };
+    Samples halcyraSamples{halcyra, {}, {}};
+    Samples bareSamples{bare, {}, {}};
+    Samples oneLabelSamples{oneLabel, {}, {}};
+    Samples* const programs[] = {&halcyraSamples, &bareSamples, &oneLabelSamples};
     for (int run = 0; run < options.runs; ++run) {
-        // Taking turns at going first spreads any drift in the machine's load over both.
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool halcyraNow = (turn == 0) == (run % 2 == 0);
-            const auto sample = starter.start(halcyraNow ? halcyra : bare);
+        // Taking turns at going first spreads any drift in the machine's load over all three.
+        for (int turn = 0; turn < 3; ++turn) {
+            Samples& program = *programs[(run + turn) % 3];
+            const auto sample = starter.start(program.argv);
             if (!sample)
                 throw Failure("a window was not seen mapped within the time allowed");
             if (sample->width != firstStart->width || sample->height != firstStart->height)
                 throw Failure("a start mapped a window of another size than Halcyra's input window");
-            (halcyraNow ? halcyraStart : bareStart).push_back(sample->startMs);
-            (halcyraNow ? halcyraPeak : barePeak).push_back(sample->peakMiB);
+            program.startMs.push_back(sample->startMs);
+            program.peakMiB.push_back(sample->peakMiB);
         }
     }
+    const auto& halcyraStart = halcyraSamples.startMs;
+    const auto& bareStart = bareSamples.startMs;
+    const auto& halcyraPeak = halcyraSamples.peakMiB;
+    const auto& barePeak = bareSamples.peakMiB;
 
     const std::string count = std::to_string(options.runs + 1);
     const auto reading = runInProcess(HALCYRA_INPROCESS, {"reading", count}, xvfb.display(), scratch);
@@ -674,6 +690,8 @@ int benchmark(const Options& options)
         printRuns("start-up bare", bareStart);
         printRuns("peak memory Halcyra", halcyraPeak);
         printRuns("peak memory bare", barePeak);
+        printRuns("start-up one label", oneLabelSamples.startMs);
+        printRuns("peak memory one label", oneLabelSamples.peakMiB);
         printRuns("reading", reading.ms);
         printRuns("open", open.ms);
         printRuns("empty window", empty.ms);
@@ -683,6 +701,10 @@ int benchmark(const Options& options)
         {"peak resident memory", median(halcyraPeak), median(barePeak), "MiB", 1.2},
         {"reading: proceed click to result shown", rest(reading), rest(empty), "ms", 3.0},
         {"Open of a saved reading to result shown", rest(open), rest(empty), "ms", 3.0},
+        // What the bare window costs once it shows one line of text, against the bare window itself.
+        {"start-up, bare window with one label", median(oneLabelSamples.startMs), median(bareStart), "ms", 0},
+        {"peak memory, bare window with one label", median(oneLabelSamples.peakMiB), median(barePeak), "MiB",
+         0},
         {"reading, first run", reading.ms.front(), empty.ms.front(), "ms", 0},
         {"Open, first run", open.ms.front(), empty.ms.front(), "ms", 0},
     });

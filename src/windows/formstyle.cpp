@@ -3,6 +3,7 @@
 #include "windows/artwork.h"
 #include "windows/linklabel.h"
 
+#include <algorithm>
 #include <functional>
 #include <QApplication>
 #include <QIconEngine>
@@ -17,6 +18,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <vector>
 
 namespace {
 
@@ -92,6 +94,37 @@ public:
             return fusion ? fusion->standardIcon(which, &directed) : QIcon();
         }));
     }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != PE_PanelButtonCommand || !button) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Fusion keeps each bevel it draws under the cache key of the button's palette, and every
+        // button's palette is an object of its own, so each new window drew all its bevels afresh:
+        // a tenth of the time a reading took to show. Buttons in the same colours share one palette
+        // object here, and so one drawn bevel.
+        QStyleOptionButton shared = *button;
+        shared.palette = sharedBevelPalette(button->palette);
+        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+    }
+
+private:
+    QPalette sharedBevelPalette(const QPalette& palette) const
+    {
+        auto known = std::find(m_bevelPalettes.cbegin(), m_bevelPalettes.cend(), palette);
+        if (known == m_bevelPalettes.cend())
+            known = m_bevelPalettes.insert(known, palette);
+        QPalette shared = *known;
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+
+    // The windows use a handful of button colours, so the list stays short.
+    mutable std::vector<QPalette> m_bevelPalettes;
 };
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -63,6 +65,54 @@ private slots:
         auto* arrow = window.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(arrow && arrow->isVisible());
         QVERIFY(!arrow->icon().pixmap(arrow->iconSize()).isNull());
+    }
+
+    // Buttons in the same colours share the bevel the program's style draws once; every button still
+    // gets what Fusion draws for its own colours and state. The rows run in order, so each one meets
+    // the bevels the rows before it left behind.
+    void buttonsLookAsFusionDrawsThem_data()
+    {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<bool>("isDefault");
+        QTest::addColumn<bool>("enabled");
+        const QColor grey(192, 192, 192);
+        const QColor red(200, 40, 40);
+        QTest::newRow("grey") << grey << false << true;
+        QTest::newRow("red, after grey") << red << false << true;
+        QTest::newRow("grey again") << grey << false << true;
+        QTest::newRow("grey, default") << grey << true << true;
+        QTest::newRow("grey, disabled") << grey << false << false;
+        QTest::newRow("red, disabled") << red << false << false;
+    }
+
+    void buttonsLookAsFusionDrawsThem()
+    {
+        QFETCH(QColor, face);
+        QFETCH(bool, isDefault);
+        QFETCH(bool, enabled);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPushButton button(QStringLiteral("Back"));
+        QPalette palette = button.palette();
+        palette.setColor(QPalette::Button, face);
+        button.setPalette(palette);
+        button.setDefault(isDefault);
+        button.setEnabled(enabled);
+        button.resize(75, 23);
+
+        const auto bevel = [&button](const QStyle* style) {
+            QStyleOptionButton option;
+            option.initFrom(&button);
+            if (button.isDefault())
+                option.features |= QStyleOptionButton::DefaultButton;
+            QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            style->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, &button);
+            return image;
+        };
+        const QImage ours = bevel(QApplication::style());
+        QCOMPARE(ours, bevel(fusion.get()));
+        QCOMPARE(ours, bevel(QApplication::style()));
     }
 
     // Windows whose layout fixes their size only learn that size when the layout first runs; centring
