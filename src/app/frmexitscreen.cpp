@@ -57,7 +57,7 @@ Field* makeField(QWidget* frame, const char* name)
 {
     auto* field = new Field(frame);
     field->setObjectName(QLatin1String(name));
-    field->setFont(verdana(8.25));
+    field->setFont(typingFont());
     useSystemColours(field);
     return field;
 }

@@ -49,6 +49,9 @@ private:
 void applyApplicationStyle();
 
 QFont verdana(qreal pointSize, bool bold = false, bool underline = false);
+// The font of a field people type into. Unlike the program's own texts, what they type may be in a
+// script that needs shaping to be read at all.
+QFont typingFont();
 
 void setForeground(QWidget* widget, const QColor& colour);
 // Fills the widget's background; widgets without one show their container through.

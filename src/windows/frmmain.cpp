@@ -41,7 +41,7 @@ QLabel* makeLabel(const QString& text, QWidget* parent, const char* name)
 void styleEntryField(QWidget* field, const char* name)
 {
     field->setObjectName(QLatin1String(name));
-    field->setFont(verdana(8.25));
+    field->setFont(typingFont());
     QPalette palette = field->palette();
     for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
         palette.setColor(role, DarkGrey);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 
 class TestFormStyle : public QObject
@@ -113,6 +115,49 @@ private slots:
         const QImage ours = bevel(QApplication::style());
         QCOMPARE(ours, bevel(fusion.get()));
         QCOMPARE(ours, bevel(QApplication::style()));
+    }
+
+    // The program's own texts are laid out without shaping where their script allows it, but a name
+    // typed in Arabic must still have its letters joined in every field that takes typing.
+    void typedArabicIsJoined_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("input window, name") << QStringLiteral("frmMain") << QStringLiteral("txtName");
+        for (const char* field : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail", "txtMessage"})
+            QTest::newRow(qPrintable(QStringLiteral("farewell, %1").arg(QLatin1String(field))))
+                << QStringLiteral("frmExitScreen") << QString::fromLatin1(field);
+    }
+
+    void typedArabicIsJoined()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        const QString name = QStringLiteral(u"\u0645\u062d\u0645\u062f"); // Muhammad
+        const auto glyphs = [&name](const QFont& font) {
+            QTextLayout layout(name, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QList<quint32> indexes;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                indexes += run.glyphIndexes();
+            return indexes;
+        };
+        const auto unshaped = [](QFont font) {
+            font.setStyleStrategy(QFont::PreferNoShaping);
+            return font;
+        };
+        if (glyphs(QFont()) == glyphs(unshaped(QFont())))
+            QSKIP("No font here joins Arabic letters");
+
+        ProgramFixture fixture;
+        FormRegistry& forms = fixture.program.forms();
+        QWidget* shown = window == QStringLiteral("frmMain") ? static_cast<QWidget*>(forms.form<frmMain>())
+                                                             : forms.form<frmExitScreen>();
+        const QFont font = ProgramFixture::control<QWidget>(shown, field)->font();
+
+        QVERIFY(glyphs(font) != glyphs(unshaped(font)));
     }
 
     // Windows whose layout fixes their size only learn that size when the layout first runs; centring
