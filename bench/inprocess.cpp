@@ -141,7 +141,7 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     const QString savedFile = folder.filePath(QStringLiteral("leo.hcy"));
-    if (!folder.isValid() || !saveReading(savedFile, QStringLiteral("Leo")))
+    if (!folder.isValid() || saveReading(savedFile, QStringLiteral("Leo")).has_value())
         fail("cannot write the saved reading");
 
     const auto enterBirthday = [](ProgramFixture&, frmMain* input) {

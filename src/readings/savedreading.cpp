@@ -1,10 +1,15 @@
 #include "savedreading.h"
 
 #include "readings/scrambler.h"
+#include "readings/wholefile.h"
+#include "signs/signtables.h"
 
+#include <fcntl.h>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,7 +34,7 @@ QString sunSignNameFromSavedReading(QIODevice& device)
 {
     QByteArray line;
     char byte = 0;
-    while (line.size() < LongestUsefulLine && device.getChar(&byte) && byte != '\r')
+    while (line.size() < LongestUsefulLine && device.getChar(&byte) && byte != '\r' && byte != '\n')
         line.append(byte);
     return UnscrambleText(QString::fromLatin1(line));
 }
@@ -42,28 +47,36 @@ QString sunSignNameFromSavedReading(const QByteArray& bytes)
     return sunSignNameFromSavedReading(buffer);
 }
 
-QString readSavedReading(const QString& path)
+std::optional<QString> readSavedReading(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return sunSignNameFromSavedReading(file);
+    // Opening a named pipe for reading waits for a writer, unless it is opened without blocking. The
+    // type is then checked on the opened file itself, so that nothing swapped in after a check by name
+    // can get past it.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status = {};
+    QFile file;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    const QString name = sunSignNameFromSavedReading(file);
+    if (!signIndexOf(name))
+        return std::nullopt;
+    return name;
 }
 
-bool saveReading(const QString& path, const QString& sunSignName)
+std::optional<QString> saveReading(const QString& path, const QString& sunSignName)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Qt 6.4's commit() does not notice a write that fails while it flushes its buffer (QTBUG-75077)
-    // and would put an empty file in place of the old one; flushing first brings the failure out.
-    const QByteArray bytes = savedReadingBytes(sunSignName);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path, savedReadingBytes(sunSignName));
+}
+
+QString savingFailedMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("The reading was not saved to %1.\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 bool hasSavedReadingExtension(const QString& path)

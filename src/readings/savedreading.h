@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
 
@@ -12,14 +13,23 @@ class QIODevice;
 
 QByteArray savedReadingBytes(const QString& sunSignName);
 
-// The name on line 1, unscrambled and unchecked. Anything after the first CR is ignored; a device that
-// cannot be read gives the empty name.
+// The name on line 1, unscrambled and unchecked. Line 1 ends at the first CR or LF, so a file an editor
+// saved with LF alone reads the same; anything after it is ignored. A device that cannot be read gives
+// the empty name.
 QString sunSignNameFromSavedReading(QIODevice& device);
 QString sunSignNameFromSavedReading(const QByteArray& bytes);
-QString readSavedReading(const QString& path);
 
-// Writes the whole file or nothing: a save that fails leaves whatever was there before.
-bool saveReading(const QString& path, const QString& sunSignName);
+// The sign a saved reading names: one of the twelve sign names. Nothing when the file is missing, cannot
+// be read, is not a regular file, or its first line names no sign. Never waits for a writer, so a named
+// pipe or a device is refused at once.
+std::optional<QString> readSavedReading(const QString& path);
+
+// Writes the whole file or nothing: a save that fails leaves whatever was there before, and returns why
+// it failed, in words for the user.
+[[nodiscard]] std::optional<QString> saveReading(const QString& path, const QString& sunSignName);
+
+// What the user is told when a reading could not be written to the path.
+QString savingFailedMessage(const QString& path, const QString& reason);
 
 // Only the last three characters of the path count, case-sensitively: "hcy".
 bool hasSavedReadingExtension(const QString& path);

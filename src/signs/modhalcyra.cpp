@@ -4,6 +4,9 @@
 
 std::optional<int> modHalcyra::findSign(const QString& sunSignName) const
 {
+    // Before the first reading the catalogue holds twelve empty names, which no name may match.
+    if (sunSignName.isEmpty())
+        return std::nullopt;
     for (int index = 0; index < SignCount; ++index) {
         if (m_sunSign.SignName[index] == sunSignName)
             return index;

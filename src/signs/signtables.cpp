@@ -138,3 +138,12 @@ DesignTables designTableTexts()
     tables.DesignAttributes = column(SignProse::DesignAttributes);
     return tables;
 }
+
+std::optional<int> signIndexOf(const QString& signName)
+{
+    for (int index = 0; index < SignCount; ++index) {
+        if (signName == QLatin1String(SunSignRows[index].name))
+            return index;
+    }
+    return std::nullopt;
+}

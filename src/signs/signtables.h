@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <QString>
 
 // Sign index: 0 Aries, 1 Taurus, ... 11 Pisces, in zodiac order.
@@ -42,3 +43,7 @@ struct DesignTables
 
 SunSignTables sunSignTableTexts();
 DesignTables designTableTexts();
+
+// The sign named exactly, whole and case-sensitively, as in the SignName table; nothing for any other
+// text, the empty one included.
+std::optional<int> signIndexOf(const QString& signName);

@@ -331,8 +331,9 @@ void frmHalcyraResult::cmdSave_Click()
     const QString path = m_program.desktop().getSaveFileName(saveReadingDialog());
     if (path.isEmpty())
         return;
-    // A save that fails says nothing and leaves the file that was there before.
-    saveReading(path, m_program.reading().sunSignName);
+    // A save that fails leaves the file that was there before, and says why.
+    if (const auto failure = saveReading(path, m_program.reading().sunSignName))
+        m_program.desktop().showMessage(savingFailedMessage(path, *failure), Desktop::Icon::Critical);
 }
 
 void frmHalcyraResult::cmdBack_Click()

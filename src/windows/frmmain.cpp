@@ -230,13 +230,15 @@ void frmMain::cmdOpen_Click()
     const QString path = desktop.getOpenFileName(openReadingDialog());
     if (path.isEmpty())
         return;
-    if (!hasSavedReadingExtension(path)) {
+    // A file that names no sign is refused as one with the wrong name is: showing the result window's
+    // sample content for it would pass a broken file off as a reading.
+    const auto sign = hasSavedReadingExtension(path) ? readSavedReading(path) : std::nullopt;
+    if (!sign) {
         desktop.showMessage(QStringLiteral("Please Check The File."), Desktop::Icon::Critical);
         return;
     }
 
-    // An unreadable file or an unknown name still opens the result window, with its sample content.
-    m_program.reading().sunSignName = readSavedReading(path);
+    m_program.reading().sunSignName = *sign;
     m_program.ShowSunSignDetails();
     m_program.ShowDesignDetails();
 

@@ -134,7 +134,7 @@ private slots:
         ProgramFixture fixture;
         const QTemporaryDir folder;
         const QString saved = folder.filePath(QStringLiteral("leo.hcy"));
-        QVERIFY(saveReading(saved, QStringLiteral("Leo")));
+        QVERIFY(!saveReading(saved, QStringLiteral("Leo")).has_value());
         const FarewellShows shows;
 
         if (how == QLatin1String("cmdOpen")) {

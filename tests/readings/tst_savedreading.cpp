@@ -1,38 +1,15 @@
+#include "fulldisk.h"
 #include "readings/savedreading.h"
 #include "testfiles.h"
 
-#include <csignal>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/resource.h>
-
-namespace {
-
-// Every write in this process fails as on a full disk for as long as it lives: the file size limit
-// holds even for root, which file permissions do not.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = m_saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_previousHandler)(int) = nullptr;
-};
-
-} // namespace
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestSavedReading : public QObject
 {
@@ -59,9 +36,8 @@ private slots:
 
         const QString path = pathOf("reading.hcy");
         QVERIFY(writeFileContent(path, "an older and much longer reading\r\nwith a second line\r\n"));
-        QVERIFY(saveReading(path, sign));
+        QCOMPARE(saveReading(path, sign), std::nullopt);
         QCOMPARE(fileContent(path), content);
-        QCOMPARE(readSavedReading(path), sign);
     }
 
     void readerTakesTheFirstLineOnly_data()
@@ -71,6 +47,7 @@ private slots:
         QTest::newRow("further lines") << QByteArray("Slv\r\nHyplz\r\nanything\r\n") << QStringLiteral("Leo");
         QTest::newRow("no line end") << QByteArray("Slv") << QStringLiteral("Leo");
         QTest::newRow("carriage return alone") << QByteArray("Slv\rHyplz") << QStringLiteral("Leo");
+        QTest::newRow("line feed alone") << QByteArray("Slv\nHyplz\n") << QStringLiteral("Leo");
         QTest::newRow("empty file") << QByteArray() << QString();
         QTest::newRow("empty first line") << QByteArray("\r\nSlv\r\n") << QString();
         QTest::newRow("not a sign, kept as it is") << QByteArray("{lz{\r\n") << QStringLiteral("test");
@@ -84,25 +61,102 @@ private slots:
         QCOMPARE(sunSignNameFromSavedReading(content), sign);
     }
 
-    void aFileThatCannotBeReadGivesNoSign()
+    void onlyAFileNamingASignIsAReading_data()
     {
-        QCOMPARE(readSavedReading(pathOf("missing.hcy")), QString());
-        QCOMPARE(readSavedReading(folder.path()), QString());
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("sign"); // empty: refused
+
+        QTest::newRow("saved here") << QByteArray("Hx|hyp|z\r\n") << QStringLiteral("Aquarius");
+        QTest::newRow("line feed alone") << QByteArray("Hx|hyp|z\n") << QStringLiteral("Aquarius");
+        QTest::newRow("no line end") << QByteArray("Slv") << QStringLiteral("Leo");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("line end only") << QByteArray("\r\n") << QString();
+        QTest::newRow("not a sign") << QByteArray("{lz{\r\n") << QString();
+        QTest::newRow("sign in capitals") << QByteArray("SLV\r\n") << QString();
+        QTest::newRow("sign with a space") << QByteArray("Slv'\r\n") << QString();
+        QTest::newRow("unscrambled") << QByteArray("Leo\r\n") << QString();
     }
 
-    void aFailedSaveLeavesThePreviousFile()
+    void onlyAFileNamingASignIsAReading()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, sign);
+        const QString path = pathOf("reading.hcy");
+        QVERIFY(writeFileContent(path, content));
+        QCOMPARE(readSavedReading(path), sign.isEmpty() ? std::nullopt : std::optional(sign));
+    }
+
+    void whatIsNoRegularFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("named pipe nobody writes to") << QStringLiteral("pipe");
+        QTest::newRow("device") << QStringLiteral("device");
+        QTest::newRow("socket") << QStringLiteral("socket");
+        QTest::newRow("not readable") << QStringLiteral("unreadable");
+    }
+
+    void whatIsNoRegularFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        const QTemporaryDir ownFolder;
+        QString path = ownFolder.filePath(QStringLiteral("reading.hcy"));
+        int listener = -1;
+        const auto closeListener = qScopeGuard([&listener] {
+            if (listener >= 0)
+                ::close(listener);
+        });
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            path = QStringLiteral("/dev/zero");
+        } else if (kind == QLatin1String("socket")) {
+            listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(path);
+            QVERIFY(name.size() < qsizetype(sizeof address.sun_path));
+            std::copy(name.begin(), name.end(), address.sun_path);
+            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            QCOMPARE(::listen(listener, 1), 0);
+        } else if (kind == QLatin1String("unreadable")) {
+            QVERIFY(writeFileContent(path, "Slv\r\n"));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            if (QFile(path).open(QIODevice::ReadOnly))
+                QSKIP("this user reads files whatever their permissions say");
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(readSavedReading(path), std::nullopt);
+        QVERIFY(clock.elapsed() < 1000);
+    }
+
+    void aFailedSaveLeavesThePreviousFileAndSaysWhy()
     {
         const QTemporaryDir ownFolder;
         const QString path = ownFolder.filePath(QStringLiteral("kept.hcy"));
         QVERIFY(writeFileContent(path, "Slv\r\n"));
+        std::optional<QString> failure;
         {
             const FullDisk fullDisk;
-            QVERIFY(!saveReading(path, QStringLiteral("Sagittarius")));
+            failure = saveReading(path, QStringLiteral("Sagittarius"));
         }
+        QVERIFY(failure && !failure->isEmpty());
         QCOMPARE(fileContent(path), QByteArray("Slv\r\n"));
-        QCOMPARE(QDir(ownFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.hcy")});
+        QCOMPARE(QDir(ownFolder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.hcy")});
+    }
 
-        QVERIFY(!saveReading(pathOf("no-such-folder/reading.hcy"), QStringLiteral("Leo")));
+    void aSaveIntoAMissingFolderSaysTheFolderIsMissing()
+    {
+        const auto failure = saveReading(pathOf("no-such-folder/reading.hcy"), QStringLiteral("Leo"));
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(QLatin1String("does not exist")), qPrintable(*failure));
+        QVERIFY(!QFileInfo::exists(pathOf("no-such-folder")));
     }
 };
 

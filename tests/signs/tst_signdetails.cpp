@@ -317,10 +317,20 @@ private slots:
         QCOMPARE(fixture.program.signTables().designTables(), designTableTexts());
     }
 
+    // Before the sun-sign details fill the catalogue, it holds twelve empty names: not even the empty
+    // name may match one of them.
+    void designDetailsAloneFindNoSign_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a sign") << QStringLiteral("Aries");
+        QTest::newRow("empty") << QString();
+    }
+
     void designDetailsAloneFindNoSign()
     {
+        QFETCH(QString, name);
         ProgramFixture fixture;
-        fixture.program.reading().sunSignName = QStringLiteral("Aries");
+        fixture.program.reading().sunSignName = name;
 
         fixture.program.ShowDesignDetails();
 

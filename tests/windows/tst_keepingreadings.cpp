@@ -1,12 +1,15 @@
 #include "app/frmexitscreen.h"
+#include "fulldisk.h"
 #include "programfixture.h"
 #include "testfiles.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <optional>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,28 +92,48 @@ private slots:
         QVERIFY(exitScreen->isVisible());
     }
 
-    void onlyTheLastThreeLettersCount_data()
+    // Only a file whose name ends in hcy and whose first line names a sign opens; anything else is refused
+    // with one message, and the input window stays as it was.
+    void openShowsTheSignOrRefusesTheFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("hcy") << QStringLiteral("reading.hcy") << true;
-        QTest::newRow("hcy without a dot") << QStringLiteral("readinghcy") << true;
-        QTest::newRow("HCY") << QStringLiteral("reading.HCY") << false;
-        QTest::newRow("txt") << QStringLiteral("reading.txt") << false;
+        QTest::addColumn<QByteArray>("content"); // "<pipe>", "<folder>" or "<none>" for what is no file
+        QTest::addColumn<QString>("sign");       // shown, or empty when refused
+
+        QTest::newRow("hcy") << QStringLiteral("reading.hcy") << QByteArray("Slv\r\n")
+                             << QStringLiteral("LEO");
+        QTest::newRow("hcy without a dot")
+            << QStringLiteral("readinghcy") << QByteArray("Slv\r\n") << QStringLiteral("LEO");
+        QTest::newRow("line feed alone")
+            << QStringLiteral("lf.hcy") << QByteArray("Hx|hyp|z\n") << QStringLiteral("AQUARIUS");
+        QTest::newRow("HCY") << QStringLiteral("reading.HCY") << QByteArray("Slv\r\n") << QString();
+        QTest::newRow("txt") << QStringLiteral("reading.txt") << QByteArray("Slv\r\n") << QString();
+        QTest::newRow("empty file") << QStringLiteral("empty.hcy") << QByteArray() << QString();
+        QTest::newRow("unknown sign") << QStringLiteral("other.hcy") << QByteArray("{lz{\r\n") << QString();
+        QTest::newRow("missing file") << QStringLiteral("missing.hcy") << QByteArray("<none>") << QString();
+        QTest::newRow("folder") << QStringLiteral("folder.hcy") << QByteArray("<folder>") << QString();
+        QTest::newRow("named pipe") << QStringLiteral("pipe.hcy") << QByteArray("<pipe>") << QString();
     }
 
-    void onlyTheLastThreeLettersCount()
+    void openShowsTheSignOrRefusesTheFile()
     {
         QFETCH(QString, name);
-        QFETCH(bool, accepted);
-        const QString path = folder.filePath(name);
-        QVERIFY(writeFileContent(path, "Slv\r\n"));
+        QFETCH(QByteArray, content);
+        QFETCH(QString, sign);
+        const QTemporaryDir ownFolder;
+        const QString path = ownFolder.filePath(name);
+        if (content == "<pipe>")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (content == "<folder>")
+            QVERIFY(QDir().mkdir(path));
+        else if (content != "<none>")
+            QVERIFY(writeFileContent(path, content));
 
         ProgramFixture fixture;
         openFromFreshStart(fixture, path);
 
-        if (accepted) {
-            QCOMPARE(signShown(fixture.loaded<frmHalcyraResult>()), QStringLiteral("LEO"));
+        if (!sign.isEmpty()) {
+            QCOMPARE(signShown(fixture.loaded<frmHalcyraResult>()), sign);
             QVERIFY(fixture.desktop.messages.isEmpty());
             return;
         }
@@ -119,41 +142,57 @@ private slots:
         QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
         QVERIFY(fixture.loaded<frmMain>()->isVisible());
         QVERIFY(!fixture.loaded<frmHalcyraResult>());
+        QVERIFY(!fixture.loaded<frmExitScreen>());
         QVERIFY(fixture.program.reading().sunSignName.isEmpty());
     }
 
-    // Nothing readable still opens the result window, with the sample content of its definition; saving
-    // that reading writes only the line end.
-    void aFileWithoutASignOpensTheSample_data()
+    // The message names the reason, the result window stays, and the file that was there is untouched.
+    void aSaveThatFailsSaysSo_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("empty file") << QStringLiteral("empty.hcy") << QByteArray();
-        QTest::newRow("not a sign") << QStringLiteral("other.hcy") << QByteArray("{lz{\r\n");
-        QTest::newRow("missing file") << QStringLiteral("missing.hcy") << QByteArray("<none>");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << QStringLiteral("kept.hcy") << true << QString();
+        QTest::newRow("missing folder")
+            << QStringLiteral("gone/kept.hcy") << false << QStringLiteral("does not exist");
     }
 
-    void aFileWithoutASignOpensTheSample()
+    void aSaveThatFailsSaysSo()
     {
         QFETCH(QString, name);
-        QFETCH(QByteArray, content);
-        const QString path = folder.filePath(name);
-        if (content != "<none>")
-            QVERIFY(writeFileContent(path, content));
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        const QTemporaryDir ownFolder;
+        const QString path = ownFolder.filePath(name);
+        if (fullDisk)
+            QVERIFY(writeFileContent(path, "Slv\r\n"));
 
         ProgramFixture fixture;
-        openFromFreshStart(fixture, path);
+        auto* result = fixture.askForReading(5, 2);
+        QVERIFY(result);
+        ProgramFixture::processDeletes();
+        fixture.desktop.chosenFiles.enqueue(path);
+        {
+            std::optional<FullDisk> noSpace;
+            if (fullDisk)
+                noSpace.emplace();
+            QVERIFY(ProgramFixture::click(result, QStringLiteral("cmdSave")));
+        }
 
-        auto* result = fixture.loaded<frmHalcyraResult>();
-        QVERIFY(result && result->isVisible());
-        QCOMPARE(signShown(result), QStringLiteral("YOUR SUN SIGN"));
-        QVERIFY(!fixture.loaded<frmMain>());
-
-        const QString savedAgain = folder.filePath(QStringLiteral("again-") + name);
-        fixture.desktop.chosenFiles.enqueue(savedAgain);
-        QVERIFY(ProgramFixture::click(result, QStringLiteral("cmdSave")));
-        const QByteArray expected = content == "{lz{\r\n" ? content : QByteArray("\r\n");
-        QCOMPARE(fileContent(savedAgain), expected);
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        const FakeDesktop::Message& message = fixture.desktop.messages[0];
+        QCOMPARE(message.icon, Desktop::Icon::Critical);
+        QVERIFY2(message.text.startsWith(QLatin1String("The reading was not saved")),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+        QVERIFY(result->isVisible());
+        QCOMPARE(signShown(result), QStringLiteral("AQUARIUS"));
+        if (fullDisk) {
+            QCOMPARE(fileContent(path), QByteArray("Slv\r\n"));
+            QCOMPARE(QDir(ownFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        } else {
+            QVERIFY(!QFileInfo::exists(path));
+        }
     }
 
     void cancellingChangesNothing()

@@ -1,0 +1,29 @@
+#include "wholefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    // QSaveFile would only say that it could not create its temporary file.
+    const QFileInfo target(path);
+    if (!target.absoluteDir().exists())
+        return QStringLiteral("The folder %1 does not exist.")
+            .arg(QDir::toNativeSeparators(target.absolutePath()));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // Qt 6.4's commit() does not notice a write that fails while it flushes its buffer (QTBUG-75077)
+    // and would put an empty file in place of the old one; flushing first brings the failure out.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit(); // removes the temporary file
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}

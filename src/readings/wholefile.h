@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+#include <QByteArray>
+#include <QString>
+
+// Puts bytes in place of whatever the file held, through a temporary file beside it that is renamed
+// over the old one only once every byte is written. A write that fails leaves the old file exactly as
+// it was and no temporary file behind. Returns why it failed, in words for the user, or nothing.
+[[nodiscard]] std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
