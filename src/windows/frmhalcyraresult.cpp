@@ -154,6 +154,9 @@ void frmHalcyraResult::buildControls()
 
     setTabOrder(TS, cmdBack);
     setTabOrder(cmdBack, cmdSave);
+    // The links follow the window's own controls.
+    setTabOrder(cmdSave, Label61);
+    setTabOrder(Label61, lblCobrand);
     TS->setFocus();
 }
 

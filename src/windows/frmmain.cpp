@@ -158,6 +158,12 @@ void frmMain::buildControls()
     setTabOrder(cboMonth, cboYear);
     setTabOrder(cboYear, cmdProceed);
     setTabOrder(cmdProceed, cmdOpen);
+    // The links follow the window's own fields and buttons.
+    setTabOrder(cmdOpen, Label14);
+    setTabOrder(Label14, Label3);
+    setTabOrder(Label3, lblFullBrand);
+    setTabOrder(lblFullBrand, lblCobrand);
+    bringToFront(BrandLabel::FullBrand);
     txtName->setFocus();
 }
 
@@ -188,10 +194,17 @@ void frmMain::Form_Unload()
 
 void frmMain::bringToFront(BrandLabel label)
 {
+    LinkLabel* front = nullptr;
     if (label == BrandLabel::FullBrand)
-        lblFullBrand->raise();
+        front = lblFullBrand;
     else if (label == BrandLabel::CoBrand)
-        lblCobrand->raise();
+        front = lblCobrand;
+    if (!front)
+        return;
+    front->raise();
+    // Only the label in front can be seen, so only it takes the focus.
+    for (LinkLabel* link : {lblFullBrand, lblCobrand})
+        link->setFocusPolicy(link == front ? Qt::TabFocus : Qt::NoFocus);
 }
 
 bool frmMain::ValidateInput()

@@ -75,13 +75,28 @@ private slots:
         QVERIFY(!input.cboDate->isEditable());
     }
 
+    // The links come last, and of the two promotions only the one in front can be reached.
+    void keyboardOrderStartsAtTheName_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<QString>("promotion");
+        QTest::newRow("co-brand in front") << 0.0 << QStringLiteral("lblCobrand");
+        QTest::newRow("full brand in front") << 0.2 << QStringLiteral("lblFullBrand");
+        QTest::newRow("as loaded") << 0.99 << QStringLiteral("lblFullBrand");
+    }
+
     void keyboardOrderStartsAtTheName()
     {
+        QFETCH(double, draw);
+        QFETCH(QString, promotion);
         ProgramFixture fixture;
-        frmMain* window = fixture.program.forms().form<frmMain>();
+        fixture.desktop.draws << draw;
+        fixture.program.StartProgram();
+        frmMain* window = fixture.loaded<frmMain>();
         QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("txtName"));
-        QCOMPARE(ProgramFixture::tabOrder(window),
-                 (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "cmdProceed", "cmdOpen"}));
+        QCOMPARE(ProgramFixture::tabOrder(window), (QStringList{"txtName", "cboDate", "cboMonth", "cboYear",
+                                                                "cmdProceed", "cmdOpen", "Label14", "Label3"})
+                                                       << promotion);
     }
 
     void rejectedEntriesShowOneMessageAndStay_data()
