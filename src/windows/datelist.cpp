@@ -1,42 +1,18 @@
 #include "datelist.h"
 
-#include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QEvent>
 
-namespace {
-
-class DateListAccessible : public QAccessibleWidget
-{
-public:
-    explicit DateListAccessible(DateList* list)
-        : QAccessibleWidget(list, QAccessible::ComboBox)
-    {}
-
-    // The name stays the list's purpose, as the widget's accessible name gives it; the item it holds is
-    // its value.
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<const DateList*>(widget())->currentText();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* dateListAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(DateList::staticMetaObject.className()))
-        return new DateListAccessible(static_cast<DateList*>(object));
-    return nullptr;
-}
-
-} // namespace
-
-DateList::DateList(const QString& accessibleName, QWidget* parent)
+DateList::DateList(const QString& purpose, QWidget* parent)
     : QComboBox(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(dateListAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    setAccessibleName(accessibleName);
+    setAccessibleDescription(purpose);
+}
+
+void DateList::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    // A palette does not pass on to child windows, so the drop-down's frame and list get it here.
+    if (event->type() == QEvent::PaletteChange)
+        view()->window()->setPalette(palette());
 }

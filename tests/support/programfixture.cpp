@@ -36,7 +36,7 @@ QStringList ProgramFixture::tabOrder(QWidget* window)
     QWidget* const first = window->focusWidget();
     QWidget* widget = first;
     do {
-        if (widget->focusPolicy() & Qt::TabFocus)
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window) && widget->isEnabled())
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != first);
