@@ -204,23 +204,12 @@ private slots:
         QFETCH(QString, notRead);
         ProgramFixture fixture;
         fixture.desktop.draws << 0.0; // the co-brand promotion in front
-        QWidget* shown = nullptr;
-        if (window == QLatin1String("frmMain")) {
-            fixture.program.StartProgram();
-            shown = fixture.loaded<frmMain>();
-        } else if (window == QLatin1String("frmAbout")) {
-            fixture.program.StartProgram();
-            fixture.program.showAbout(fixture.loaded<frmMain>());
-            shown = QApplication::activeModalWidget();
-        } else if (window == QLatin1String("frmExitScreen")) {
-            fixture.program.StartProgram();
-            fixture.loaded<frmMain>()->close();
-            shown = fixture.loaded<frmExitScreen>();
-        } else {
-            shown = fixture.askForReading(5, 2);
+        const bool sunSignPage = window == QLatin1String("sunsign");
+        const bool resultPage = sunSignPage || window == QLatin1String("design");
+        QWidget* shown = fixture.showWindow(resultPage ? QStringLiteral("frmHalcyraResult") : window);
+        if (resultPage)
             ProgramFixture::control<QTabBar>(shown, QStringLiteral("TS"))
-                ->setCurrentIndex(window == QLatin1String("design") ? 0 : 1);
-        }
+                ->setCurrentIndex(sunSignPage ? 1 : 0);
         QVERIFY(shown && shown->isVisible());
 
         QStringList found;

@@ -156,21 +156,7 @@ private slots:
         QFETCH(Qt::Key, key);
         ProgramFixture fixture;
         fixture.desktop.draws << 0.0; // the co-brand promotion in front
-        QWidget* shown = nullptr;
-        if (window == QLatin1String("frmMain")) {
-            fixture.program.StartProgram();
-            shown = fixture.loaded<frmMain>();
-        } else if (window == QLatin1String("frmHalcyraResult")) {
-            shown = fixture.askForReading(15, 8);
-        } else if (window == QLatin1String("frmAbout")) {
-            fixture.program.StartProgram();
-            QVERIFY(ProgramFixture::click(fixture.loaded<frmMain>(), QStringLiteral("mnuAbout")));
-            shown = QApplication::activeModalWidget();
-        } else {
-            fixture.program.StartProgram();
-            fixture.loaded<frmMain>()->close();
-            shown = fixture.loaded<frmExitScreen>();
-        }
+        QWidget* shown = fixture.showWindow(window);
         QVERIFY(isActive(shown));
         auto* label = ProgramFixture::control<QLabel>(shown, link);
         const QImage unfocused = label->grab().toImage();
