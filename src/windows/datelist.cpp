@@ -1,7 +1,6 @@
 #include "datelist.h"
 
 #include <QAbstractItemView>
-#include <QEvent>
 
 DateList::DateList(const QString& purpose, QWidget* parent)
     : QComboBox(parent)
@@ -9,10 +8,14 @@ DateList::DateList(const QString& purpose, QWidget* parent)
     setAccessibleDescription(purpose);
 }
 
-void DateList::changeEvent(QEvent* event)
+void DateList::showPopup()
 {
-    QComboBox::changeEvent(event);
-    // A palette does not pass on to child windows, so the drop-down's frame and list get it here.
-    if (event->type() == QEvent::PaletteChange)
-        view()->window()->setPalette(palette());
+    // The drop-down is a window of its own, to which no palette passes on, and Qt gives it the palette
+    // of a menu each time it opens; it gets the list's colours once it has. Its entries are drawn as a
+    // menu's, in the colours their own view sets, so the view gets them too.
+    QComboBox::showPopup();
+    QWidget* dropDown = view()->window();
+    if (dropDown != window())
+        dropDown->setPalette(palette());
+    view()->setPalette(palette());
 }

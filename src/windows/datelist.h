@@ -15,6 +15,5 @@ class DateList : public QComboBox
 public:
     DateList(const QString& purpose, QWidget* parent);
 
-protected:
-    void changeEvent(QEvent* event) override;
+    void showPopup() override;
 };

@@ -1,14 +1,12 @@
 #include "focusmark.h"
 
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QWidget>
 
 void drawFocusMark(QWidget* widget, const QRect& area)
 {
-    QStylePainter painter(widget);
-    QStyleOptionFocusRect mark;
-    mark.initFrom(widget);
-    mark.backgroundColor = widget->palette().color(widget->backgroundRole());
-    mark.rect = area.intersected(widget->rect());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+    QPainter painter(widget);
+    painter.setPen(QPen(widget->palette().color(widget->foregroundRole()), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.intersected(widget->rect()).adjusted(0, 0, -1, -1));
 }

@@ -1,8 +1,10 @@
 #include "app/frmexitscreen.h"
 #include "programfixture.h"
+#include "windows/formstyle.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,35 @@ class TestInputWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The open drop-down of each date list is dark grey with teal entries, as the list itself, not a
+    // light box of the desktop's colours inside the black window.
+    void dropDownsHaveTheListsColours_data()
+    {
+        QTest::addColumn<QString>("list");
+        for (const char* name : {"cboDate", "cboMonth", "cboYear"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void dropDownsHaveTheListsColours()
+    {
+        QFETCH(QString, list);
+        ProgramFixture fixture;
+        fixture.program.StartProgram();
+        auto* box = ProgramFixture::control<QComboBox>(fixture.loaded<frmMain>(), list);
+
+        box->showPopup();
+        QAbstractItemView* entries = box->view();
+        QTRY_VERIFY(entries->isVisible());
+        // An entry other than the current one, which shows highlighted.
+        const QRect entry = entries->visualRect(entries->model()->index(box->currentIndex() + 1, 0));
+        const QImage shown = entries->viewport()->grab(entry).toImage();
+        box->hidePopup();
+
+        QCOMPARE(shown.pixelColor(1, 1), FormStyle::DarkGrey);
+        QCOMPARE(entries->palette().color(QPalette::Text), FormStyle::DarkTeal);
+        QCOMPARE(entries->window()->palette().color(QPalette::Window), FormStyle::DarkGrey);
+    }
+
     void loadFillsTheDateLists()
     {
         ProgramFixture fixture;
