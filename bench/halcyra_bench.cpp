@@ -1,9 +1,11 @@
 // Measures Halcyra against bare Qt windows, side by side in one run, on a private Xvfb display:
 //
 // - start-up: from just before the fork to the X server's MapNotify of the program's first top-level
-//   window, for halcyra and for bare_window showing an empty window of the input window's size, and
-//   for bare_window showing one label in that window, which is what any text costs on its own;
-// - peak resident memory of the three, as wait4() reports it after the program is ended a fixed time
+//   window, for halcyra, for bare_window showing one label in a window of the input window's size (the
+//   baseline: any window with text pays for the fonts), and for bare_window showing that window empty.
+//   Halcyra starts as on every day but a user's first, with its settings entry present and recent; its
+//   very first start, which writes the entry, is measured apart;
+// - peak resident memory of them all, as wait4() reports it after the program is ended a fixed time
 //   after its window was mapped;
 // - in process (halcyra_inprocess): a reading and an Open, each against an empty window of the result
 //   window's size.
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
@@ -361,27 +364,43 @@ struct Scratch
     std::filesystem::path memory;
 };
 
-// A fresh runtime and settings folder for every start: no lock or stored date of an earlier start
-// reaches the next one.
+// Where a start keeps its settings: a fresh copy of the given ones or none at all, or a folder the
+// start writes into for later starts.
+struct Settings
+{
+    const std::filesystem::path* copyOf = nullptr;
+    const std::filesystem::path* keptIn = nullptr;
+};
+
+// A fresh runtime folder for every start, so that no lock of an earlier start reaches the next one, and
+// its settings.
 class FreshFolders
 {
 public:
-    explicit FreshFolders(const Scratch& scratch)
+    FreshFolders(const Scratch& scratch, Settings settings)
         : m_runtime(scratch.memory)
-        , m_config(scratch.disk)
     {
         std::filesystem::permissions(m_runtime.path(), std::filesystem::perms::owner_all);
+        if (settings.keptIn) {
+            m_configPath = *settings.keptIn;
+            return;
+        }
+        m_config = std::make_unique<TemporaryFolder>(scratch.disk);
+        m_configPath = m_config->path();
+        if (settings.copyOf)
+            std::filesystem::copy(*settings.copyOf, m_configPath, std::filesystem::copy_options::recursive);
     }
 
     std::vector<std::string> environment(const std::string& display) const
     {
         return {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + m_runtime.path().string(),
-                "XDG_CONFIG_HOME=" + m_config.path().string()};
+                "XDG_CONFIG_HOME=" + m_configPath.string()};
     }
 
 private:
     TemporaryFolder m_runtime;
-    TemporaryFolder m_config;
+    std::unique_ptr<TemporaryFolder> m_config;
+    std::filesystem::path m_configPath;
 };
 
 struct StartSample
@@ -403,10 +422,10 @@ public:
     {}
 
     // Nothing when the program's window was not seen mapped within `timeout`.
-    std::optional<StartSample> start(const std::vector<std::string>& argv,
+    std::optional<StartSample> start(const std::vector<std::string>& argv, Settings settings = {},
                                      Clock::duration timeout = MapTimeout)
     {
-        const FreshFolders folders(m_scratch);
+        const FreshFolders folders(m_scratch, settings);
         const auto environment = folders.environment(m_display);
         const auto started = Clock::now();
         const pid_t pid = spawn({argv, environment});
@@ -469,7 +488,7 @@ struct InProcessRuns
 InProcessRuns runInProcess(const std::string& program, const std::vector<std::string>& args,
                            const std::string& display, const Scratch& scratch)
 {
-    const FreshFolders folders(scratch);
+    const FreshFolders folders(scratch, {});
     Pipe output;
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -536,7 +555,7 @@ bool printTable(const std::vector<Row>& rows)
         std::string result = "-";
         if (row.target > 0) {
             char text[16];
-            std::snprintf(text, sizeof text, "<= %.1f", row.target);
+            std::snprintf(text, sizeof text, "<= %.2f", row.target);
             target = text;
             result = ratio <= row.target ? "pass" : "FAIL";
             allMet = allMet && ratio <= row.target;
@@ -626,12 +645,16 @@ int benchmark(const Options& options)
     // These starts and one of Halcyra also warm the file cache; none of them counts.
     bool watching = false;
     for (int attempt = 0; attempt < 5 && !watching; ++attempt)
-        watching = starter.start({HALCYRA_BARE_WINDOW, "320", "240"}, 5s).has_value();
+        watching = starter.start({HALCYRA_BARE_WINDOW, "320", "240"}, {}, 5s).has_value();
     if (!watching)
         throw Failure("no window was seen mapped: is xev (x11-utils) working?");
-    const auto firstStart = starter.start({options.halcyra});
+    // The settings of a user who has started Halcyra before: what its first start writes.
+    const TemporaryFolder usualSettings(onDisk.path(), "settings");
+    const auto firstStart = starter.start({options.halcyra}, {nullptr, &usualSettings.path()});
     if (!firstStart)
         throw Failure("Halcyra's input window was not seen mapped");
+    if (std::filesystem::is_empty(usualSettings.path()))
+        throw Failure("Halcyra's first start kept no settings entry");
     const std::string width = std::to_string(firstStart->width);
     const std::string height = std::to_string(firstStart->height);
     const std::vector<std::string> halcyra{options.halcyra};
@@ -643,18 +666,21 @@ int benchmark(const Options& options)
     struct Samples
     {
         const std::vector<std::string>& argv;
+        Settings settings;
         std::vector<double> startMs;
         std::vector<double> peakMiB;
     };
-    Samples halcyraSamples{halcyra, {}, {}};
-    Samples bareSamples{bare, {}, {}};
-    Samples oneLabelSamples{oneLabel, {}, {}};
-    Samples* const programs[] = {&halcyraSamples, &bareSamples, &oneLabelSamples};
+    Samples halcyraSamples{halcyra, {&usualSettings.path(), nullptr}, {}, {}};
+    Samples firstStartSamples{halcyra, {}, {}, {}};
+    Samples bareSamples{bare, {}, {}, {}};
+    Samples oneLabelSamples{oneLabel, {}, {}, {}};
+    Samples* const programs[] = {&halcyraSamples, &oneLabelSamples, &firstStartSamples, &bareSamples};
+    constexpr int Programs = std::size(programs);
     for (int run = 0; run < options.runs; ++run) {
-        // Taking turns at going first spreads any drift in the machine's load over all three.
-        for (int turn = 0; turn < 3; ++turn) {
-            Samples& program = *programs[(run + turn) % 3];
-            const auto sample = starter.start(program.argv);
+        // Taking turns at going first spreads any drift in the machine's load over all of them.
+        for (int turn = 0; turn < Programs; ++turn) {
+            Samples& program = *programs[(run + turn) % Programs];
+            const auto sample = starter.start(program.argv, program.settings);
             if (!sample)
                 throw Failure("a window was not seen mapped within the time allowed");
             if (sample->width != firstStart->width || sample->height != firstStart->height)
@@ -663,10 +689,12 @@ int benchmark(const Options& options)
             program.peakMiB.push_back(sample->peakMiB);
         }
     }
-    const auto& halcyraStart = halcyraSamples.startMs;
-    const auto& bareStart = bareSamples.startMs;
-    const auto& halcyraPeak = halcyraSamples.peakMiB;
-    const auto& barePeak = bareSamples.peakMiB;
+    const double halcyraStart = median(halcyraSamples.startMs);
+    const double halcyraPeak = median(halcyraSamples.peakMiB);
+    const double oneLabelStart = median(oneLabelSamples.startMs);
+    const double oneLabelPeak = median(oneLabelSamples.peakMiB);
+    const double bareStart = median(bareSamples.startMs);
+    const double barePeak = median(bareSamples.peakMiB);
 
     const std::string count = std::to_string(options.runs + 1);
     const auto reading = runInProcess(HALCYRA_INPROCESS, {"reading", count}, xvfb.display(), scratch);
@@ -686,25 +714,32 @@ int benchmark(const Options& options)
                 width.c_str(), height.c_str(), reading.width, reading.height, options.runs);
     if (options.verbose) {
         std::printf("Every run, in ms and MiB:\n");
-        printRuns("start-up Halcyra", halcyraStart);
-        printRuns("start-up bare", bareStart);
-        printRuns("peak memory Halcyra", halcyraPeak);
-        printRuns("peak memory bare", barePeak);
-        printRuns("start-up one label", oneLabelSamples.startMs);
-        printRuns("peak memory one label", oneLabelSamples.peakMiB);
+        for (const auto& [name, samples] : {std::pair{"Halcyra", &halcyraSamples},
+                                            {"Halcyra first start", &firstStartSamples},
+                                            {"one label", &oneLabelSamples},
+                                            {"empty window", &bareSamples}}) {
+            printRuns(("start-up " + std::string(name)).c_str(), samples->startMs);
+            printRuns(("peak memory " + std::string(name)).c_str(), samples->peakMiB);
+        }
         printRuns("reading", reading.ms);
         printRuns("open", open.ms);
         printRuns("empty window", empty.ms);
     }
+    std::printf("Start-up and memory against the window with one label; a reading and an Open against an\n"
+                "empty window of the result window's size\n");
     const bool met = printTable({
-        {"start-up to input window mapped", median(halcyraStart), median(bareStart), "ms", 1.2},
-        {"peak resident memory", median(halcyraPeak), median(barePeak), "MiB", 1.2},
+        {"start-up to input window mapped", halcyraStart, oneLabelStart, "ms", 1.15},
+        {"peak resident memory", halcyraPeak, oneLabelPeak, "MiB", 1.10},
         {"reading: proceed click to result shown", rest(reading), rest(empty), "ms", 3.0},
         {"Open of a saved reading to result shown", rest(open), rest(empty), "ms", 3.0},
-        // What the bare window costs once it shows one line of text, against the bare window itself.
-        {"start-up, bare window with one label", median(oneLabelSamples.startMs), median(bareStart), "ms", 0},
-        {"peak memory, bare window with one label", median(oneLabelSamples.peakMiB), median(barePeak), "MiB",
-         0},
+        // For reference: a user's very first start, which also writes the settings entry; and all three
+        // against the empty window, which shows no text at all.
+        {"start-up, first start", median(firstStartSamples.startMs), oneLabelStart, "ms", 0},
+        {"peak memory, first start", median(firstStartSamples.peakMiB), oneLabelPeak, "MiB", 0},
+        {"start-up against the empty window", halcyraStart, bareStart, "ms", 0},
+        {"peak memory against the empty window", halcyraPeak, barePeak, "MiB", 0},
+        {"start-up, one label against empty", oneLabelStart, bareStart, "ms", 0},
+        {"peak memory, one label against empty", oneLabelPeak, barePeak, "MiB", 0},
         {"reading, first run", reading.ms.front(), empty.ms.front(), "ms", 0},
         {"Open, first run", open.ms.front(), empty.ms.front(), "ms", 0},
     });
