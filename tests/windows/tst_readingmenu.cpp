@@ -70,16 +70,37 @@ private slots:
         QCOMPARE(fixture.desktop.printDialogCount, 1);
     }
 
+    // The fake print dialog prints into a PDF file; one in a missing folder stands for a printer that fails.
+    void printingPutsTheReadingOnTheChosenPrinter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("printed") << QStringLiteral("printed.pdf") << true;
+        QTest::newRow("printer fails") << QStringLiteral("no-such-folder/printed.pdf") << false;
+    }
+
     void printingPutsTheReadingOnTheChosenPrinter()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, printed);
         ProgramFixture fixture;
         auto* result = aquarius(fixture);
-        const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+        const QString path = folder.filePath(name);
         fixture.desktop.printToFiles.enqueue(path);
 
         QVERIFY(ProgramFixture::click(result, QStringLiteral("mnuPrint")));
 
         QCOMPARE(fixture.desktop.printDialogCount, 1);
+        if (!printed) {
+            QCOMPARE(fixture.desktop.messages.size(), 1);
+            const FakeDesktop::Message& message = fixture.desktop.messages[0];
+            QCOMPARE(message.icon, Desktop::Icon::Critical);
+            QVERIFY2(message.text.startsWith(QLatin1String("The reading was not printed.\n")),
+                     qPrintable(message.text));
+            QVERIFY2(message.text.contains(path), qPrintable(message.text));
+            QVERIFY(!QFileInfo::exists(path));
+            return;
+        }
         QCOMPARE(fixture.desktop.messages.size(), 0);
         const QString text = pdfToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         HALCYRA_NEEDS_PDF_TOOL(text, "pdftotext");
@@ -87,24 +108,6 @@ private slots:
             text.simplified().startsWith(QLatin1String("Halcyra AQUARIUS Halcyra Details Sun Sign AQUARIUS")),
             qPrintable(text));
         QVERIFY(text.simplified().contains(traitsShown(result, 1)));
-    }
-
-    void aPrinterThatFailsSaysSo()
-    {
-        ProgramFixture fixture;
-        auto* result = aquarius(fixture);
-        const QString path = folder.filePath(QStringLiteral("no-such-folder/printed.pdf"));
-        fixture.desktop.printToFiles.enqueue(path);
-
-        QVERIFY(ProgramFixture::click(result, QStringLiteral("mnuPrint")));
-
-        QCOMPARE(fixture.desktop.messages.size(), 1);
-        const FakeDesktop::Message& message = fixture.desktop.messages[0];
-        QCOMPARE(message.icon, Desktop::Icon::Critical);
-        QVERIFY2(message.text.startsWith(QLatin1String("The reading was not printed.")),
-                 qPrintable(message.text));
-        QVERIFY2(message.text.contains(path), qPrintable(message.text));
-        QVERIFY(!QFileInfo::exists(path));
     }
 
     void exportWritesTheChosenFile_data()
