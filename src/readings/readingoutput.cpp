@@ -92,7 +92,9 @@ QByteArray readingPng(const ReadingDocument& document, const QPageLayout& layout
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (picture.isNull() || !picture.save(&buffer, "PNG"))
+    // Packing harder than this took twice as long for a file a few per cent smaller.
+    constexpr int PackingQuality = 80;
+    if (picture.isNull() || !picture.save(&buffer, "PNG", PackingQuality))
         return {};
     return png;
 }
