@@ -187,14 +187,14 @@ private slots:
                      QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
                  qPrintable(info));
 
-        // Below the two heading lines, one line per font, with "yes" in the embedded column.
+        // Below the two heading lines, one line per font, with "yes" in the column headed "emb".
         const QString fonts = pdfToolOutput(QStringLiteral("pdffonts"), {path});
         HALCYRA_NEEDS_PDF_TOOL(fonts, "pdffonts");
-        const QStringList fontLines = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-        QVERIFY(!fontLines.isEmpty());
-        for (const QString& line : fontLines)
-            QVERIFY2(line.simplified().split(QLatin1Char(' ')).value(4) == QLatin1String("yes"),
-                     qPrintable(fonts));
+        const QStringList fontLines = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const qsizetype embedded = fontLines.value(0).indexOf(QLatin1String(" emb ")) + 1;
+        QVERIFY2(embedded > 0 && fontLines.size() > 2, qPrintable(fonts));
+        for (const QString& line : fontLines.mid(2))
+            QVERIFY2(line.mid(embedded, 3) == QLatin1String("yes"), qPrintable(fonts));
     }
 
     void pictureIsAWidePageOnWhite_data()
