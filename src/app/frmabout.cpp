@@ -92,6 +92,9 @@ frmAbout::frmAbout(Program& program)
     styleGreyButton(cmdOK, 8.25);
     twips.place(cmdOK, 4875, 2640, 1260, 345);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    // The links follow the button.
+    setTabOrder(cmdOK, lblHomePage);
+    setTabOrder(lblHomePage, lblCobrand);
     cmdOK->setFocus();
 
     setFixedClientSize(this, twips.size(6225, 3045));

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "platform/desktop.h"
 #include "windows/artwork.h"
+#include "windows/focusmark.h"
 #include "windows/formstyle.h"
 #include "windows/linklabel.h"
 
@@ -51,6 +52,21 @@ QGroupBox* makeNavyFrame(const QString& caption, QWidget* parent, const char* na
     return frame;
 }
 
+// The program's picture, which takes the focus in its turn and then shows that it has it.
+class FocusablePicture : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (hasFocus())
+            drawFocusMark(this, rect());
+    }
+};
+
 // A field of the referral form in the desktop's colours, in the window's font rather than its frame's.
 template <class Field>
 Field* makeField(QWidget* frame, const char* name)
@@ -72,7 +88,7 @@ frmExitScreen::frmExitScreen(Program& program)
     setBackground(this, White);
     const Twips twips(this);
 
-    auto* Picture1 = new QLabel(this);
+    auto* Picture1 = new FocusablePicture(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(Artwork::programIcon().pixmap(32, 32));
     Picture1->setFocusPolicy(Qt::StrongFocus);
@@ -112,7 +128,7 @@ frmExitScreen::frmExitScreen(Program& program)
     connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
 
     buildReferralForm();
-    buildSoftwareFrame();
+    LinkLabel* lblGoToHome = buildSoftwareFrame();
 
     setTabOrder(cmdClose, Check1);
     setTabOrder(Check1, Picture1);
@@ -122,6 +138,8 @@ frmExitScreen::frmExitScreen(Program& program)
     setTabOrder(txtEmail, txtFriendEmail);
     setTabOrder(txtFriendEmail, txtFriendName);
     setTabOrder(txtFriendName, txtMessage);
+    // The link follows the window's own controls.
+    setTabOrder(txtMessage, lblGoToHome);
     // No placeholder is cleared before the user moves into a field.
     cmdClose->setFocus();
 
@@ -175,7 +193,7 @@ void frmExitScreen::buildReferralForm()
     setTextOf(txtMessage, ReferralPlaceholder::Message + QLatin1String("\r\n"));
 }
 
-void frmExitScreen::buildSoftwareFrame()
+LinkLabel* frmExitScreen::buildSoftwareFrame()
 {
     const Twips twips(this);
     QGroupBox* Frame6 = makeNavyFrame(QStringLiteral("Download More Free Programs"), this, "Frame6");
@@ -204,6 +222,7 @@ void frmExitScreen::buildSoftwareFrame()
     setForeground(lblGoToHome, Yellow);
     twips.place(lblGoToHome, 75, 4250, 3585, 210);
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
+    return lblGoToHome;
 }
 
 void frmExitScreen::Form_Load()

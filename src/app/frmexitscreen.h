@@ -35,7 +35,7 @@ private slots:
 
 private:
     void buildReferralForm();
-    void buildSoftwareFrame();
+    LinkLabel* buildSoftwareFrame();
     void clearPlaceholder(QWidget* field);
     void restorePlaceholder(QWidget* field);
 

@@ -23,11 +23,56 @@ namespace {
 QString writeProtection(const QString& path)
 {
     const QFileInfo file(path);
+    if (!QFileInfo(file.absolutePath()).isDir())
+        return QStringLiteral("%1\nThis folder does not exist. Please choose another folder.").arg(path);
     if (file.exists() && !file.isWritable())
         return QStringLiteral("%1\nThis file is read-only. Please choose another file.").arg(path);
     if (!QFileInfo(file.absolutePath()).isWritable())
         return QStringLiteral("%1\nThis folder is write-protected. Please choose another folder.").arg(path);
     return {};
+}
+
+// Qt's dialog gives every name without a dot the default extension, in Open too, where that would turn
+// an existing "readinghcy" into a "readinghcy.hcy" that is not there. Here a name gets the extension only
+// when no file of the name as typed exists.
+class OpenFileDialog : public QFileDialog
+{
+public:
+    OpenFileDialog(const QString& title, const QString& folder, const QString& defaultExtension)
+        : QFileDialog(QApplication::activeWindow(), title, folder)
+        , m_defaultExtension(defaultExtension)
+    {
+        setAcceptMode(AcceptOpen);
+        setFileMode(ExistingFile);
+    }
+
+    void accept() override
+    {
+        // Read with no default extension set, so that this is the name as typed.
+        setDefaultSuffix({});
+        const QStringList typed = selectedFiles();
+        const QFileInfo file(typed.value(0));
+        const bool extend =
+            typed.size() == 1 && !file.exists() && !file.fileName().contains(QLatin1Char('.'));
+        setDefaultSuffix(extend ? m_defaultExtension : QString());
+        // It stays set, because the chosen name is read again once the dialog has closed.
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_defaultExtension;
+};
+
+std::unique_ptr<QFileDialog> makeFileDialog(const Desktop::FileDialog& spec, QFileDialog::AcceptMode mode,
+                                            const QString& folder)
+{
+    if (mode == QFileDialog::AcceptOpen)
+        return std::make_unique<OpenFileDialog>(spec.title, folder, spec.defaultExtension);
+    auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), spec.title, folder);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(spec.defaultExtension);
+    return dialog;
 }
 
 // Both dialogs refuse read-only files and files in write-protected folders, so a reading is only ever
@@ -37,20 +82,17 @@ QString runFileDialog(const Desktop::FileDialog& spec, QFileDialog::AcceptMode m
 {
     QString folder;
     for (;;) {
-        QFileDialog dialog(QApplication::activeWindow(), spec.title, folder);
-        dialog.setAcceptMode(mode);
-        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                           : QFileDialog::AnyFile);
-        dialog.setNameFilter(spec.nameFilter);
-        dialog.setDefaultSuffix(spec.defaultExtension);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const std::unique_ptr<QFileDialog> dialog = makeFileDialog(spec, mode, folder);
+        dialog->setNameFilter(spec.nameFilter);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return {};
-        const QString path = dialog.selectedFiles().constFirst();
+        const QString path = dialog->selectedFiles().constFirst();
         const QString refusal = writeProtection(path);
         if (refusal.isEmpty())
             return path;
         QMessageBox::warning(QApplication::activeWindow(), spec.title, refusal);
-        folder = QFileInfo(path).absolutePath();
+        const QFileInfo refused(path);
+        folder = refused.absoluteDir().exists() ? refused.absolutePath() : QString();
     }
 }
 

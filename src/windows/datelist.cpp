@@ -1,42 +1,21 @@
 #include "datelist.h"
 
-#include <QAccessibleWidget>
+#include <QAbstractItemView>
 
-namespace {
-
-class DateListAccessible : public QAccessibleWidget
-{
-public:
-    explicit DateListAccessible(DateList* list)
-        : QAccessibleWidget(list, QAccessible::ComboBox)
-    {}
-
-    // The name stays the list's purpose, as the widget's accessible name gives it; the item it holds is
-    // its value.
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<const DateList*>(widget())->currentText();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* dateListAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(DateList::staticMetaObject.className()))
-        return new DateListAccessible(static_cast<DateList*>(object));
-    return nullptr;
-}
-
-} // namespace
-
-DateList::DateList(const QString& accessibleName, QWidget* parent)
+DateList::DateList(const QString& purpose, QWidget* parent)
     : QComboBox(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(dateListAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    setAccessibleName(accessibleName);
+    setAccessibleDescription(purpose);
+}
+
+void DateList::showPopup()
+{
+    // The drop-down is a window of its own, to which no palette passes on, and Qt gives it the palette
+    // of a menu each time it opens; it gets the list's colours once it has. Its entries are drawn as a
+    // menu's, in the colours their own view sets, so the view gets them too.
+    QComboBox::showPopup();
+    QWidget* dropDown = view()->window();
+    if (dropDown != window())
+        dropDown->setPalette(palette());
+    view()->setPalette(palette());
 }

@@ -2,13 +2,18 @@
 
 #include <QComboBox>
 
-// A drop-down list of the birth date that a screen reader announces by what it asks for ("Birth Month")
-// rather than by the item it holds. Qt names a plain list by its current item on Linux and leaves the
-// purpose to a label relation, which only one of the three date lists has room for.
+// A drop-down list of the birth date. Its drop-down part, a window of its own that would otherwise take
+// the desktop's colours, follows the list's palette.
+//
+// To a screen reader it stays a plain list, which Qt names on Linux by the entry it holds. What the list
+// is for is its description, which Orca says after the entry. A label relation would not do: a list with
+// a label is announced by the label alone, without its entry.
 class DateList : public QComboBox
 {
     Q_OBJECT
 
 public:
-    DateList(const QString& accessibleName, QWidget* parent);
+    DateList(const QString& purpose, QWidget* parent);
+
+    void showPopup() override;
 };

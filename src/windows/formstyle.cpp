@@ -73,6 +73,9 @@ private:
 // arrow from PNG files whenever a menu bar is made, loading every image format plugin to find the
 // files' type; the windows' menus always fit, and reading it cost a twentieth of the time to the input
 // window.
+// How far a frame's caption stands in from the frame's left edge, in device-independent pixels.
+constexpr int FrameCaptionInset = 6;
+
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -93,6 +96,17 @@ public:
             directed.direction = direction;
             return fusion ? fusion->standardIcon(which, &directed) : QIcon();
         }));
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        // A frame's caption stands in from the frame's left edge, where Fusion puts it right on it.
+        if (control == CC_GroupBox && (part == SC_GroupBoxLabel || part == SC_GroupBoxCheckBox) &&
+            !rect.isEmpty())
+            rect.translate(option->direction == Qt::RightToLeft ? -FrameCaptionInset : FrameCaptionInset, 0);
+        return rect;
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

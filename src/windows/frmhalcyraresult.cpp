@@ -11,6 +11,7 @@
 #include "windows/formstyle.h"
 #include "windows/frmmain.h"
 #include "windows/linklabel.h"
+#include "windows/pagestack.h"
 #include "windows/promotexts.h"
 #include "windows/readingmenus.h"
 
@@ -55,13 +56,14 @@ QPixmap samplePicture(QSize size)
 // Where both pages lie, in twips: left, top, width, height.
 constexpr int PageRect[] = {127, 650, 9300, 5100};
 
-QFrame* makePage(QWidget* parent, const char* name)
+// A page at its place in the client area, on the stack that holds it.
+QFrame* makePage(PageStack* stack, QWidget* client, const QRect& place, const char* name)
 {
-    auto* page = new QFrame(parent);
+    auto* page = new QFrame(stack);
     page->setObjectName(QLatin1String(name));
     page->setFrameShape(QFrame::NoFrame);
     setBackground(page, Black);
-    Twips(parent).place(page, PageRect[0], PageRect[1], PageRect[2], PageRect[3]);
+    page->setGeometry(place.translated(-stack->mapTo(client, QPoint())));
     return page;
 }
 
@@ -147,9 +149,16 @@ void frmHalcyraResult::buildControls()
     TS->raise();
     connect(TS, &QTabBar::currentChanged, this, &frmHalcyraResult::TS_Click);
 
-    fraDesign = makePage(client, "fraDesign");
+    // The pages lie on the panel's black inside, which covers all of it up to the panel's edge: the
+    // style's lighter inner edge would otherwise show where no page lies.
+    auto* pages = new PageStack(panel);
+    pages->setObjectName(QStringLiteral("TSPages"));
+    setBackground(pages, Black);
+    pages->setGeometry(panel->rect().adjusted(1, 1, -1, -1));
+    const QRect pagePlace = twips.rect(PageRect[0], PageRect[1], PageRect[2], PageRect[3]);
+    fraDesign = makePage(pages, client, pagePlace, "fraDesign");
     buildDesignPage();
-    fraSunSign = makePage(client, "fraSunSign");
+    fraSunSign = makePage(pages, client, pagePlace, "fraSunSign");
     buildSunSignPage();
 
     auto* fraFullBrand = new QGroupBox(client);
@@ -176,6 +185,9 @@ void frmHalcyraResult::buildControls()
 
     setTabOrder(TS, cmdBack);
     setTabOrder(cmdBack, cmdSave);
+    // The links follow the window's own controls.
+    setTabOrder(cmdSave, Label61);
+    setTabOrder(Label61, lblCobrand);
     TS->setFocus();
 }
 
@@ -197,12 +209,11 @@ void frmHalcyraResult::buildDesignPage()
     for (std::size_t r = 0; r < std::size(Rows); ++r) {
         const Row& row = Rows[r];
         const auto [valueIndex, text] = ReadingCaptions::DesignPage[r];
-        const QString caption = QLatin1String(text);
-        addCaption(fraDesign, row.captionIndex, caption, 120, row.captionTop);
+        QLabel* caption = addCaption(fraDesign, row.captionIndex, QLatin1String(text), 120, row.captionTop);
         QLabel* value = valueIndex == 10 || valueIndex == 15
                             ? addWrappingValue(fraDesign, valueIndex, row.valueLeft, row.valueTop, 8955, 435)
                             : addValue(fraDesign, valueIndex, row.valueLeft, row.valueTop, valueIndex == 16);
-        value->setAccessibleName(caption);
+        caption->setBuddy(value);
     }
     setResultText(16, SampleSignName);
 }
@@ -210,29 +221,28 @@ void frmHalcyraResult::buildDesignPage()
 void frmHalcyraResult::buildSunSignPage()
 {
     const auto& Captions = ReadingCaptions::SunSignPage;
-    // What a screen reader announces for each value, spelled as it should be heard.
-    static constexpr const char* SpokenNames[] = {
-        "Sun Sign",  "Element",     "Ruling Planet", "Lucky Number",  "Lucky Color",
-        "Lucky Day", "Birth Stone", "Quality",       "Compatibility", "Famous Persons"};
+    constexpr int RulingPlanet = 2;
     constexpr int FamousPersons = 9;
     for (int k = 0; k < FamousPersons; ++k) {
         const int top = 150 + 356 * k;
-        addCaption(fraSunSign, k, QLatin1String(Captions[k].text), 120, top);
-        addValue(fraSunSign, k, 2040, top, k == 0)->setAccessibleName(QLatin1String(SpokenNames[k]));
+        QLabel* caption = addCaption(fraSunSign, k, QLatin1String(Captions[k].text), 120, top);
+        caption->setBuddy(addValue(fraSunSign, k, 2040, top, k == 0));
+        // The caption keeps its spelling on screen; a screen reader says the word.
+        if (k == RulingPlanet)
+            caption->setAccessibleName(QStringLiteral("Ruling Planet"));
     }
-    addCaption(fraSunSign, FamousPersons, QLatin1String(Captions[FamousPersons].text), 120, 3360);
-    addWrappingValue(fraSunSign, FamousPersons, 2040, 3360, 7100, 405)
-        ->setAccessibleName(QLatin1String(SpokenNames[FamousPersons]));
+    addCaption(fraSunSign, FamousPersons, QLatin1String(Captions[FamousPersons].text), 120, 3360)
+        ->setBuddy(addWrappingValue(fraSunSign, FamousPersons, 2040, 3360, 7100, 405));
     setResultText(0, SampleSignName);
 
     const Twips twips(this);
     const auto& TraitCaptions = ReadingCaptions::Traits;
     for (int i = 0; i < 2; ++i) {
         const int left = i == 0 ? 120 : 4740;
-        addCaption(fraSunSign, 10 + i, QLatin1String(TraitCaptions[i]), left, 3840);
+        QLabel* caption = addCaption(fraSunSign, 10 + i, QLatin1String(TraitCaptions[i]), left, 3840);
         auto* traits = new QPlainTextEdit(fraSunSign);
         traits->setObjectName(indexedName("txtTraits", i));
-        traits->setAccessibleName(QLatin1String(TraitCaptions[i]));
+        caption->setBuddy(traits);
         traits->setReadOnly(true);
         // The boxes are only read, so nothing can be undone in them.
         traits->setUndoRedoEnabled(false);
@@ -268,7 +278,6 @@ QLabel* frmHalcyraResult::makeValue(QWidget* page, int index, bool bold)
 {
     auto* label = new QLabel(SampleValue, page);
     label->setObjectName(indexedName("lblResult", index));
-    label->setAccessibleDescription(SampleValue);
     label->setFont(verdana(8.25, bold));
     setForeground(label, Cyan);
     lblResult[index] = label;
@@ -300,8 +309,6 @@ void frmHalcyraResult::setResultText(int index, const QString& text)
 {
     QLabel* label = lblResult.at(index);
     label->setText(text);
-    // The accessible name says what the value is, so a screen reader finds the value itself here.
-    label->setAccessibleDescription(text);
     // Short values keep to their text; long ones wrap inside their fixed box.
     if (!label->wordWrap())
         label->adjustSize();

@@ -114,10 +114,12 @@ void frmMain::buildControls()
     setForeground(fraDetails, DarkTeal);
     twips.place(fraDetails, 1335, 2820, 4845, 1335);
 
-    twips.place(makeLabel(QStringLiteral("Name"), fraDetails, "Label1"), 480, 480, 495, 195);
+    QLabel* Label1 = makeLabel(QStringLiteral("Name"), fraDetails, "Label1");
+    twips.place(Label1, 480, 480, 495, 195);
     txtName = new QLineEdit(fraDetails);
     styleEntryField(txtName, "txtName");
-    txtName->setAccessibleName(QStringLiteral("Name"));
+    // The label names the field to a screen reader, which then says "Name" once.
+    Label1->setBuddy(txtName);
     twips.place(txtName, 1050, 390, 3705, 345);
 
     twips.place(makeLabel(QStringLiteral("Birth Day"), fraDetails, "Label2"), 180, 930, 810, 195);
@@ -158,6 +160,12 @@ void frmMain::buildControls()
     setTabOrder(cboMonth, cboYear);
     setTabOrder(cboYear, cmdProceed);
     setTabOrder(cmdProceed, cmdOpen);
+    // The links follow the window's own fields and buttons.
+    setTabOrder(cmdOpen, Label14);
+    setTabOrder(Label14, Label3);
+    setTabOrder(Label3, lblFullBrand);
+    setTabOrder(lblFullBrand, lblCobrand);
+    bringToFront(BrandLabel::FullBrand);
     txtName->setFocus();
 }
 
@@ -188,10 +196,18 @@ void frmMain::Form_Unload()
 
 void frmMain::bringToFront(BrandLabel label)
 {
+    LinkLabel* front = nullptr;
     if (label == BrandLabel::FullBrand)
-        lblFullBrand->raise();
+        front = lblFullBrand;
     else if (label == BrandLabel::CoBrand)
-        lblCobrand->raise();
+        front = lblCobrand;
+    if (!front)
+        return;
+    front->raise();
+    // The label behind is hidden too, which changes nothing on screen but keeps it from the focus
+    // order and from a screen reader, which would read it out as if it could be seen.
+    for (LinkLabel* link : {lblFullBrand, lblCobrand})
+        link->setVisible(link == front);
 }
 
 bool frmMain::ValidateInput()

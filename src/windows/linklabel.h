@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
-// A label that opens something when clicked: underlined, with a pointing hand over it.
+// A label that opens something when clicked: underlined, with a pointing hand over it. It can also be
+// reached with Tab and opened with Enter or Space, shows a focus mark while it has the focus, and is a
+// link to a screen reader.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -15,4 +17,6 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

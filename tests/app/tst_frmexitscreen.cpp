@@ -69,10 +69,28 @@ private slots:
         QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("cmdClose"));
         QCOMPARE(ProgramFixture::tabOrder(window),
                  (QStringList{"cmdClose", "Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail",
-                              "txtFriendEmail", "txtFriendName", "txtMessage"}));
+                              "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome"}));
         // The message box shows one line break; it is sent as CR LF.
         QCOMPARE(fieldTexts(window), (QStringList{"Your Name", "Your Email Address", "Your Message\n",
                                                   "Friend's Name", "Friend's Email Address"}));
+    }
+
+    // The picture is one of the window's stops for Tab, so it must show when the focus is on it.
+    void thePictureShowsItHasTheFocus()
+    {
+        ProgramFixture fixture;
+        auto* window = fixture.program.forms().form<frmExitScreen>();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* picture = ProgramFixture::control<QLabel>(window, QStringLiteral("Picture1"));
+        const QImage unfocused = picture->grab().toImage();
+
+        // Styles mark the focus once the keyboard has moved it: from the Exit button past Check1.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(picture->hasFocus());
+        QVERIFY(picture->grab().toImage() != unfocused);
     }
 
     void theAppealIsDrawnAtLoadAndKept_data()

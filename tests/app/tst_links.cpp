@@ -70,8 +70,11 @@ private slots:
                               ? static_cast<QWidget*>(fixture.program.forms().form<frmHalcyraResult>())
                               : fixture.program.forms().form<frmMain>();
         window->show();
-        if (auto* label = ProgramFixture::control<QWidget>(window, control))
-            label->raise(); // the promotional labels of the input window lie on top of each other
+        if (auto* label = ProgramFixture::control<QWidget>(window, control)) {
+            // The promotional labels of the input window lie on top of each other; one shows.
+            label->show();
+            label->raise();
+        }
 
         QVERIFY(ProgramFixture::click(window, control));
 

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(readSavedReading(path), sign.isEmpty() ? std::nullopt : std::optional(sign));
     }
 
-    void whatIsNoRegularFileIsRefused_data()
+    void whatCannotBeReadIsRefused_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("missing") << QStringLiteral("missing");
@@ -95,9 +95,11 @@ private slots:
         QTest::newRow("device") << QStringLiteral("device");
         QTest::newRow("socket") << QStringLiteral("socket");
         QTest::newRow("not readable") << QStringLiteral("unreadable");
+        // A regular file that opens but fails on every read, even for root.
+        QTest::newRow("read fails") << QStringLiteral("read fails");
     }
 
-    void whatIsNoRegularFileIsRefused()
+    void whatCannotBeReadIsRefused()
     {
         QFETCH(QString, kind);
         const QTemporaryDir ownFolder;
@@ -122,6 +124,8 @@ private slots:
             std::copy(name.begin(), name.end(), address.sun_path);
             QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
             QCOMPARE(::listen(listener, 1), 0);
+        } else if (kind == QLatin1String("read fails")) {
+            path = QStringLiteral("/proc/self/mem");
         } else if (kind == QLatin1String("unreadable")) {
             QVERIFY(writeFileContent(path, "Slv\r\n"));
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));

@@ -1,9 +1,11 @@
 #include "programfixture.h"
 
+#include "app/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -25,6 +27,23 @@ frmHalcyraResult* ProgramFixture::askForReading(int day, int month)
     return loaded<frmHalcyraResult>();
 }
 
+QWidget* ProgramFixture::showWindow(const QString& name)
+{
+    if (name == QLatin1String("frmHalcyraResult"))
+        return askForReading(5, 2);
+    program.StartProgram();
+    auto* input = loaded<frmMain>();
+    if (name == QLatin1String("frmAbout")) {
+        click(input, QStringLiteral("mnuAbout"));
+        return QApplication::activeModalWidget();
+    }
+    if (name == QLatin1String("frmExitScreen")) {
+        input->close();
+        return loaded<frmExitScreen>();
+    }
+    return name == QLatin1String("frmMain") ? input : nullptr;
+}
+
 void ProgramFixture::processDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -36,7 +55,7 @@ QStringList ProgramFixture::tabOrder(QWidget* window)
     QWidget* const first = window->focusWidget();
     QWidget* widget = first;
     do {
-        if (widget->focusPolicy() & Qt::TabFocus)
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window) && widget->isEnabled())
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != first);

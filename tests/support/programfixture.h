@@ -20,6 +20,11 @@ struct ProgramFixture
     // would; gives the result window that it leads to, if any.
     frmHalcyraResult* askForReading(int day, int month);
 
+    // Starts the program and brings the window of that name on screen as a user would: the input window,
+    // the result window of a reading for 5 February, the about window over the input window, or the
+    // farewell after closing the input window. Gives the window, or null.
+    QWidget* showWindow(const QString& name);
+
     template <class Form>
     Form* loaded()
     {

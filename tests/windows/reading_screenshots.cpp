@@ -1,26 +1,29 @@
-// Saves a picture of both pages of the result window for every sign, and the reading as exported to PDF
-// and PNG, for a look by eye:
+// Saves a picture of every window for a look by eye: both pages of the result window and the reading as
+// exported to PDF and PNG for every sign, then the input window, its date lists opened, the about window
+// and the farewell window:
 //   QT_QPA_PLATFORM=offscreen reading_screenshots OUTPUT-FOLDER
+// Run it with QT_SCALE_FACTOR=2 too, to see the windows on a high-density screen.
 #include "app/program.h"
 #include "fakedesktop.h"
+#include "programfixture.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "signs/signtables.h"
 #include "windows/formstyle.h"
 #include "windows/frmhalcyraresult.h"
+#include "windows/frmmain.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    FormStyle::applyApplicationStyle();
-    const QDir folder(QCoreApplication::arguments().value(1, QStringLiteral(".")));
-    folder.mkpath(QStringLiteral("."));
+namespace {
 
+void saveEveryReading(const QDir& folder)
+{
     FakeDesktop desktop;
     Program program(desktop);
     for (const QString& sign : sunSignTableTexts().SignName) {
@@ -47,5 +50,36 @@ int main(int argc, char* argv[])
         program.forms().unload(result);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+void saveTheOtherWindows(const QDir& folder)
+{
+    for (const char* name : {"frmMain", "frmAbout", "frmExitScreen"}) {
+        ProgramFixture fixture;
+        QWidget* window = fixture.showWindow(QLatin1String(name));
+        window->grab().save(folder.filePath(QStringLiteral("%1.png").arg(QLatin1String(name))));
+        if (qstrcmp(name, "frmMain") != 0)
+            continue;
+        for (const char* list : {"cboDate", "cboMonth", "cboYear"}) {
+            auto* box = ProgramFixture::control<QComboBox>(window, QLatin1String(list));
+            box->showPopup();
+            QCoreApplication::processEvents();
+            box->view()->window()->grab().save(
+                folder.filePath(QStringLiteral("%1-open.png").arg(QLatin1String(list))));
+            box->hidePopup();
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    FormStyle::applyApplicationStyle();
+    const QDir folder(QCoreApplication::arguments().value(1, QStringLiteral(".")));
+    folder.mkpath(QStringLiteral("."));
+    saveEveryReading(folder);
+    saveTheOtherWindows(folder);
     return 0;
 }

@@ -2,17 +2,53 @@
 #include "programfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
+#include "windows/promotexts.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
 
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
 QString spoken(QObject* object, QAccessible::Text text = QAccessible::Name)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-    return accessible ? accessible->text(text) : QStringLiteral("<not accessible>");
+    QAccessibleInterface* interface = accessible(object);
+    return interface ? interface->text(text) : QStringLiteral("<not accessible>");
+}
+
+// The labels that name an element to a screen reader, as a label relation reports them.
+QStringList labelsOf(QObject* object)
+{
+    QStringList labels;
+    for (const auto& [label, relation] : accessible(object)->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    return labels;
+}
+
+// What a screen reader finds in a window: each element of the accessible tree that shows, by its name
+// or, for text, by its text; the elements in the order a client walks the tree.
+void collectShown(QAccessibleInterface* element, QStringList& found)
+{
+    if (!element || element->state().invisible)
+        return;
+    if (element->childCount() == 0) {
+        QString said = element->text(QAccessible::Name);
+        if (QAccessibleTextInterface* text = element->textInterface())
+            said = text->text(0, text->characterCount());
+        if (!said.isEmpty())
+            found << said;
+    }
+    for (int i = 0; i < element->childCount(); ++i)
+        collectShown(element->child(i), found);
 }
 
 } // namespace
@@ -22,8 +58,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    // A screen reader announces each control by its accessible name: a date list without one is read out
-    // as a bare number, and fields named after their frame all sound alike.
+    // A screen reader announces each control by its name, or by the label that is its buddy.
     void everyFocusableControlIsNamed()
     {
         ProgramFixture fixture;
@@ -33,89 +68,192 @@ private slots:
         fixture.program.showAbout(result);
 
         QStringList unnamed;
-        QStringList namedByValue;
-        QStringList namedAlike;
         for (QWidget* window : fixture.program.forms().loadedWindows()) {
-            QMap<QString, QString> names;
             for (QWidget* control : window->findChildren<QWidget*>()) {
                 if (!(control->focusPolicy() & Qt::TabFocus) || control->window() != window)
                     continue;
-                const QString where = window->objectName() + u'/' + control->objectName();
-                const QString name = spoken(control);
-                if (name.isEmpty())
-                    unnamed << where;
-                else if (name == spoken(control, QAccessible::Value) && name != control->accessibleName())
-                    namedByValue << where;
-                else if (names.contains(name))
-                    namedAlike << where + u'=' + names.value(name);
-                names.insert(name, where);
+                if (spoken(control).isEmpty() && labelsOf(control).isEmpty())
+                    unnamed << window->objectName() + u'/' + control->objectName();
             }
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
-        QVERIFY2(namedByValue.isEmpty(), qPrintable(namedByValue.join(QStringLiteral(", "))));
-        QVERIFY2(namedAlike.isEmpty(), qPrintable(namedAlike.join(QStringLiteral(", "))));
     }
 
-    void theInputFieldsSayWhatTheyAskFor_data()
+    // Each date list is a plain list to a screen reader: named by the entry it holds, which Orca says,
+    // followed by what it is for; with its entries, and the action that opens it.
+    void theDateListsSayTheirEntryAndPurpose_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("txtName") << QStringLiteral("txtName") << QStringLiteral("Name");
-        QTest::newRow("cboDate") << QStringLiteral("cboDate") << QStringLiteral("Birth Day");
-        QTest::newRow("cboMonth") << QStringLiteral("cboMonth") << QStringLiteral("Birth Month");
-        QTest::newRow("cboYear") << QStringLiteral("cboYear") << QStringLiteral("Birth Year");
+        QTest::addColumn<QString>("purpose");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("cboDate") << QStringLiteral("cboDate") << QStringLiteral("Birth Day") << 14
+                                 << QStringLiteral("15");
+        QTest::newRow("cboMonth") << QStringLiteral("cboMonth") << QStringLiteral("Birth Month") << 7
+                                  << QStringLiteral("August");
+        QTest::newRow("cboYear") << QStringLiteral("cboYear") << QStringLiteral("Birth Year") << 90
+                                 << QStringLiteral("1990");
     }
 
-    void theInputFieldsSayWhatTheyAskFor()
+    void theDateListsSayTheirEntryAndPurpose()
     {
         QFETCH(QString, control);
-        QFETCH(QString, name);
+        QFETCH(QString, purpose);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
         ProgramFixture fixture;
         fixture.program.StartProgram();
-        QCOMPARE(spoken(ProgramFixture::control<QWidget>(fixture.loaded<frmMain>(), control)), name);
+        auto* list = ProgramFixture::control<QComboBox>(fixture.loaded<frmMain>(), control);
+        list->setCurrentIndex(index);
+
+        QAccessibleInterface* element = accessible(list);
+        QCOMPARE(element->role(), QAccessible::ComboBox);
+        QCOMPARE(element->text(QAccessible::Name), entry);
+        QCOMPARE(element->text(QAccessible::Value), entry);
+        QCOMPARE(element->text(QAccessible::Description), purpose);
+        // No label of its own, which Orca would say instead of the entry; only its frame's caption.
+        QCOMPARE(labelsOf(list), QStringList{QStringLiteral("Personal Details")});
+        QVERIFY(element->actionInterface());
+        QVERIFY(
+            element->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        QCOMPARE(element->childCount(), 1);
+        QAccessibleInterface* entries = element->child(0);
+        QCOMPARE(entries->childCount(), list->count());
+        QCOMPARE(entries->child(index)->text(QAccessible::Name), entry);
     }
 
-    // Each value is announced by what it is, followed by the value itself.
-    void theReadingIsReadAloud_data()
+    // Every value of a reading is its own element, named by its text, and tied to its caption.
+    void everyValueIsReadWithItsCaption_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("value"); // empty: the paragraph as the window shows it
         QTest::newRow("sun sign") << QStringLiteral("lblResult(0)") << QStringLiteral("Sun Sign")
-                                  << QStringLiteral("LEO");
-        QTest::newRow("ruling planet")
-            << QStringLiteral("lblResult(2)") << QStringLiteral("Ruling Planet") << QStringLiteral("The Sun");
-        QTest::newRow("lucky color") << QStringLiteral("lblResult(4)") << QStringLiteral("Lucky Color")
-                                     << QStringLiteral("Gold");
-        QTest::newRow("design favourite color")
-            << QStringLiteral("lblResult(12)") << QStringLiteral("Design Favourite Color")
-            << QStringLiteral("Gold");
+                                  << QStringLiteral("AQUARIUS");
+        QTest::newRow("element") << QStringLiteral("lblResult(1)") << QStringLiteral("Element")
+                                 << QStringLiteral("Air");
+        QTest::newRow("ruling planet, said as spelled")
+            << QStringLiteral("lblResult(2)") << QStringLiteral("Ruling Planet")
+            << QStringLiteral("Uranus and Saturn");
+        QTest::newRow("famous persons")
+            << QStringLiteral("lblResult(9)") << QStringLiteral("Famous Person") << QString();
         QTest::newRow("design style")
             << QStringLiteral("lblResult(10)") << QStringLiteral("Design Style") << QString();
+        QTest::newRow("design sun sign")
+            << QStringLiteral("lblResult(16)") << QStringLiteral("Sun Sign") << QStringLiteral("AQUARIUS");
+        QTest::newRow("positive traits")
+            << QStringLiteral("txtTraits(0)") << QStringLiteral("Positive Traits") << QString();
+        QTest::newRow("negative traits")
+            << QStringLiteral("txtTraits(1)") << QStringLiteral("Negative Traits") << QString();
     }
 
-    void theReadingIsReadAloud()
+    void everyValueIsReadWithItsCaption()
     {
         QFETCH(QString, control);
-        QFETCH(QString, name);
+        QFETCH(QString, caption);
         QFETCH(QString, value);
         ProgramFixture fixture;
-        auto* label = ProgramFixture::control<QLabel>(fixture.askForReading(15, 8), control);
+        QWidget* widget = ProgramFixture::control<QWidget>(fixture.askForReading(5, 2), control);
 
-        QCOMPARE(spoken(label), name);
-        QCOMPARE(spoken(label, QAccessible::Description), label->text());
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            shown = label->text();
+            QCOMPARE(spoken(label), shown);
+        } else {
+            shown = static_cast<QPlainTextEdit*>(widget)->toPlainText();
+            QAccessibleTextInterface* text = accessible(widget)->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), shown);
+        }
+        QVERIFY(shown.size() > 2);
         if (!value.isEmpty())
-            QCOMPARE(label->text(), value);
+            QCOMPARE(shown, value);
+        QCOMPARE(labelsOf(widget), QStringList{caption});
     }
 
-    void traitBoxesAndPictureAreNamed()
+    // Whatever a window shows as text a screen reader finds once: each caption with its value, in
+    // reading order, and nothing from the page that the tab strip hides or the promotion behind the
+    // other.
+    void eachWindowIsReadOnceInOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inOrder");
+        QTest::addColumn<QString>("notRead");
+        QTest::newRow("input") << QStringLiteral("frmMain")
+                               << QStringList{"Name", "Birth Day", "Get My Halcyra Reading"}
+                               << PromoTexts::fullBrandInvitation();
+        QTest::newRow("design page") << QStringLiteral("design")
+                                     << QStringList{"Sun Sign", "AQUARIUS", "Design Keywords",
+                                                    "Eccentric , Unique", "Design Style"}
+                                     << QStringLiteral("Element");
+        QTest::newRow("sun-sign page")
+            << QStringLiteral("sunsign")
+            << QStringList{"Sun Sign", "AQUARIUS", "Element", "Air", "Ruling Planet", "Uranus and Saturn"}
+            << QStringLiteral("Design Keywords");
+        QTest::newRow("about") << QStringLiteral("frmAbout")
+                               << QStringList{"Halcyra v1.0", "Visit us at www.orvane.com", "OK"}
+                               << QString();
+        QTest::newRow("farewell") << QStringLiteral("frmExitScreen")
+                                  << QStringList{"Halcyra v1.0", "Your Name", "Friend's Name"} << QString();
+    }
+
+    void eachWindowIsReadOnceInOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inOrder);
+        QFETCH(QString, notRead);
+        ProgramFixture fixture;
+        fixture.desktop.draws << 0.0; // the co-brand promotion in front
+        const bool sunSignPage = window == QLatin1String("sunsign");
+        const bool resultPage = sunSignPage || window == QLatin1String("design");
+        QWidget* shown = fixture.showWindow(resultPage ? QStringLiteral("frmHalcyraResult") : window);
+        if (resultPage)
+            ProgramFixture::control<QTabBar>(shown, QStringLiteral("TS"))
+                ->setCurrentIndex(sunSignPage ? 1 : 0);
+        QVERIFY(shown && shown->isVisible());
+
+        QStringList found;
+        collectShown(accessible(shown), found);
+        QStringList repeated;
+        for (const QString& said : found) {
+            if (found.count(said) > 1 && !repeated.contains(said))
+                repeated << said;
+        }
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral(" | "))));
+        qsizetype from = 0;
+        for (const QString& expected : inOrder) {
+            const qsizetype at = found.indexOf(expected, from);
+            QVERIFY2(at >= 0, qPrintable(expected + QStringLiteral(" missing or out of order in: ") +
+                                         found.join(QStringLiteral(" | "))));
+            from = at + 1;
+        }
+        if (!notRead.isEmpty())
+            QVERIFY2(!found.contains(notRead), qPrintable(notRead));
+    }
+
+    // A screen reader's client keeps what it once learnt of an element, and Qt tells it when a page comes
+    // and goes only as "showing": the page in view must be the only one it is shown, and each of its
+    // elements a new one to it when the page comes, or the page that was hidden stays hidden to it.
+    void aPageThatComesIsNewToAScreenReader()
+    {
+        ProgramFixture fixture;
+        QWidget* result = fixture.askForReading(5, 2);
+        QWidget* pages = ProgramFixture::control<QWidget>(result, QStringLiteral("TSPages"));
+        auto* element = ProgramFixture::control<QLabel>(result, QStringLiteral("lblResult(1)"));
+        const QAccessible::Id before = QAccessible::uniqueId(accessible(element));
+
+        ProgramFixture::control<QTabBar>(result, QStringLiteral("TS"))->setCurrentIndex(1);
+
+        QCOMPARE(accessible(pages)->childCount(), 1);
+        QCOMPARE(accessible(pages)->child(0)->object()->objectName(), QStringLiteral("fraSunSign"));
+        QVERIFY(QAccessible::uniqueId(accessible(element)) != before);
+        QCOMPARE(spoken(element), QStringLiteral("Air"));
+    }
+
+    void thePictureIsNamed()
     {
         ProgramFixture fixture;
         frmHalcyraResult* result = fixture.askForReading(15, 8);
-        QCOMPARE(spoken(ProgramFixture::control<QWidget>(result, QStringLiteral("txtTraits(0)"))),
-                 QStringLiteral("Positive Traits"));
-        QCOMPARE(spoken(ProgramFixture::control<QWidget>(result, QStringLiteral("txtTraits(1)"))),
-                 QStringLiteral("Negative Traits"));
         QCOMPARE(spoken(ProgramFixture::control<QWidget>(result, QStringLiteral("picSunSign"))),
                  QStringLiteral("Sun Sign Picture"));
     }

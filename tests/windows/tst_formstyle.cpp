@@ -25,6 +25,36 @@ class TestFormStyle : public QObject
     Q_OBJECT
 
 private slots:
+    // A frame's caption stands in from the frame's left edge: the first of its ink lies a few pixels in.
+    void frameCaptionsStandIn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("Refer A Friend") << QStringLiteral("frmExitScreen") << QStringLiteral("Frame2");
+        QTest::newRow("Download More Free Programs")
+            << QStringLiteral("frmExitScreen") << QStringLiteral("Frame6");
+        QTest::newRow("Personal Details") << QStringLiteral("frmMain") << QStringLiteral("fraDetails");
+    }
+
+    void frameCaptionsStandIn()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, frame);
+        ProgramFixture fixture;
+        auto* box = ProgramFixture::control<QWidget>(fixture.showWindow(window), frame);
+        const QImage shown = box->grab(QRect(0, 0, box->width(), box->fontMetrics().height())).toImage();
+        const QColor background = shown.pixelColor(0, shown.height() / 2);
+
+        int firstInk = shown.width();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < firstInk; ++x) {
+                if (shown.pixelColor(x, y) != background)
+                    firstInk = x;
+            }
+        }
+        QVERIFY2(firstInk >= 5 && firstInk < shown.width() / 2, qPrintable(QString::number(firstInk)));
+    }
+
     void initTestCase() { FormStyle::applyApplicationStyle(); }
 
     // The program's style reads the menu bar's overflow arrow late, and must still give Fusion's.

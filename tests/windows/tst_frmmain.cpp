@@ -1,8 +1,10 @@
 #include "app/frmexitscreen.h"
 #include "programfixture.h"
+#include "windows/formstyle.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,35 @@ class TestInputWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The open drop-down of each date list is dark grey with teal entries, as the list itself, not a
+    // light box of the desktop's colours inside the black window.
+    void dropDownsHaveTheListsColours_data()
+    {
+        QTest::addColumn<QString>("list");
+        for (const char* name : {"cboDate", "cboMonth", "cboYear"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void dropDownsHaveTheListsColours()
+    {
+        QFETCH(QString, list);
+        ProgramFixture fixture;
+        fixture.program.StartProgram();
+        auto* box = ProgramFixture::control<QComboBox>(fixture.loaded<frmMain>(), list);
+
+        box->showPopup();
+        QAbstractItemView* entries = box->view();
+        QTRY_VERIFY(entries->isVisible());
+        // An entry other than the current one, which shows highlighted.
+        const QRect entry = entries->visualRect(entries->model()->index(box->currentIndex() + 1, 0));
+        const QImage shown = entries->viewport()->grab(entry).toImage();
+        box->hidePopup();
+
+        QCOMPARE(shown.pixelColor(1, 1), FormStyle::DarkGrey);
+        QCOMPARE(entries->palette().color(QPalette::Text), FormStyle::DarkTeal);
+        QCOMPARE(entries->window()->palette().color(QPalette::Window), FormStyle::DarkGrey);
+    }
+
     void loadFillsTheDateLists()
     {
         ProgramFixture fixture;
@@ -75,13 +106,28 @@ private slots:
         QVERIFY(!input.cboDate->isEditable());
     }
 
+    // The links come last, and of the two promotions only the one in front can be reached.
+    void keyboardOrderStartsAtTheName_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<QString>("promotion");
+        QTest::newRow("co-brand in front") << 0.0 << QStringLiteral("lblCobrand");
+        QTest::newRow("full brand in front") << 0.2 << QStringLiteral("lblFullBrand");
+        QTest::newRow("as loaded") << 0.99 << QStringLiteral("lblFullBrand");
+    }
+
     void keyboardOrderStartsAtTheName()
     {
+        QFETCH(double, draw);
+        QFETCH(QString, promotion);
         ProgramFixture fixture;
-        frmMain* window = fixture.program.forms().form<frmMain>();
+        fixture.desktop.draws << draw;
+        fixture.program.StartProgram();
+        frmMain* window = fixture.loaded<frmMain>();
         QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("txtName"));
-        QCOMPARE(ProgramFixture::tabOrder(window),
-                 (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "cmdProceed", "cmdOpen"}));
+        QCOMPARE(ProgramFixture::tabOrder(window), (QStringList{"txtName", "cboDate", "cboMonth", "cboYear",
+                                                                "cmdProceed", "cmdOpen", "Label14", "Label3"})
+                                                       << promotion);
     }
 
     void rejectedEntriesShowOneMessageAndStay_data()

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +122,56 @@ private slots:
         press(Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(fixture.program.forms().loadedWindows().isEmpty());
         QVERIFY(fixture.desktop.messages.isEmpty());
+    }
+
+    // Each link is reached with Tab after the window's own controls, shows that it has the focus, and
+    // opens the same page with Enter or Space as with a click.
+    void everyLinkOpensFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<Qt::Key>("key");
+        const QList<QPair<const char*, const char*>> links = {
+            {"frmMain", "Label14"},
+            {"frmMain", "Label3"},
+            {"frmMain", "lblCobrand"},
+            {"frmHalcyraResult", "Label61"},
+            {"frmHalcyraResult", "lblCobrand"},
+            {"frmAbout", "lblHomePage"},
+            {"frmAbout", "lblCobrand"},
+            {"frmExitScreen", "lblGoToHome"},
+        };
+        for (const auto& [window, link] : links) {
+            QTest::addRow("%s %s, Enter", window, link)
+                << QString::fromLatin1(window) << QString::fromLatin1(link) << Qt::Key_Return;
+            QTest::addRow("%s %s, Space", window, link)
+                << QString::fromLatin1(window) << QString::fromLatin1(link) << Qt::Key_Space;
+        }
+    }
+
+    void everyLinkOpensFromTheKeyboard()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, link);
+        QFETCH(Qt::Key, key);
+        ProgramFixture fixture;
+        fixture.desktop.draws << 0.0; // the co-brand promotion in front
+        QWidget* shown = fixture.showWindow(window);
+        QVERIFY(isActive(shown));
+        auto* label = ProgramFixture::control<QLabel>(shown, link);
+        const QImage unfocused = label->grab().toImage();
+
+        for (int tabs = 0; focusName() != link; ++tabs) {
+            QVERIFY2(tabs < 20, qPrintable(link + QStringLiteral(" is never reached")));
+            press(Qt::Key_Tab);
+        }
+        QVERIFY2(label->grab().toImage() != unfocused, "no focus mark");
+        fixture.desktop.openedUrls.clear();
+        press(key);
+        QCOMPARE(fixture.desktop.openedUrls.size(), 1);
+        const QUrl byKey = fixture.desktop.openedUrls.takeFirst();
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{byKey});
     }
 };
 
