@@ -221,6 +221,14 @@ void frmHalcyraResult::buildDesignPage()
 void frmHalcyraResult::buildSunSignPage()
 {
     const auto& Captions = ReadingCaptions::SunSignPage;
+    // On this page each caption k heads value k.
+    static_assert([] {
+        for (int k = 0; k < int(std::size(ReadingCaptions::SunSignPage)); ++k) {
+            if (ReadingCaptions::SunSignPage[k].valueIndex != k)
+                return false;
+        }
+        return true;
+    }());
     constexpr int RulingPlanet = 2;
     constexpr int FamousPersons = 9;
     for (int k = 0; k < FamousPersons; ++k) {
