@@ -702,6 +702,15 @@ int benchmark(const Options& options)
     const auto empty = runInProcess(
         HALCYRA_INPROCESS, {"empty", count, std::to_string(reading.width), std::to_string(reading.height)},
         xvfb.display(), scratch);
+    // Taking the reading out of the program, each File menu entry timed alone.
+    std::vector<std::pair<const char*, InProcessRuns>> takenOut;
+    for (const char* entry : {"print", "pdf", "picture", "copy"})
+        takenOut.emplace_back(entry,
+                              runInProcess(HALCYRA_INPROCESS, {entry, count}, xvfb.display(), scratch));
+    for (const auto& [entry, runs] : takenOut) {
+        if (runs.ms.size() != static_cast<size_t>(options.runs + 1))
+            throw Failure("halcyra_inprocess gave fewer runs than asked for");
+    }
     for (const auto* runs : {&reading, &open, &empty}) {
         if (runs->ms.size() != static_cast<size_t>(options.runs + 1))
             throw Failure("halcyra_inprocess gave fewer runs than asked for");
@@ -724,10 +733,12 @@ int benchmark(const Options& options)
         printRuns("reading", reading.ms);
         printRuns("open", open.ms);
         printRuns("empty window", empty.ms);
+        for (const auto& [entry, runs] : takenOut)
+            printRuns(entry, runs.ms);
     }
     std::printf("Start-up and memory against the window with one label; a reading and an Open against an\n"
                 "empty window of the result window's size\n");
-    const bool met = printTable({
+    std::vector<Row> rows{
         {"start-up to input window mapped", halcyraStart, oneLabelStart, "ms", 1.15},
         {"peak resident memory", halcyraPeak, oneLabelPeak, "MiB", 1.10},
         {"reading: proceed click to result shown", rest(reading), rest(empty), "ms", 3.0},
@@ -742,7 +753,12 @@ int benchmark(const Options& options)
         {"peak memory, one label against empty", oneLabelPeak, barePeak, "MiB", 0},
         {"reading, first run", reading.ms.front(), empty.ms.front(), "ms", 0},
         {"Open, first run", open.ms.front(), empty.ms.front(), "ms", 0},
-    });
+    };
+    // Each way of taking a reading out against showing the empty window, for reference.
+    for (const auto& [entry, runs] : takenOut)
+        rows.push_back(
+            {std::string("File menu: ") + entry + " of a reading", rest(runs), rest(empty), "ms", 0});
+    const bool met = printTable(rows);
     std::printf("\nLoad average before %s, after %s (1, 5 and 15 minutes)\n", loadBefore.c_str(),
                 loadAverage().c_str());
     return met ? 0 : 1;

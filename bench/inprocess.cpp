@@ -5,6 +5,9 @@
 //   halcyra_inprocess reading RUNS     the proceed click on a filled-in input window
 //   halcyra_inprocess open RUNS        an Open of a saved reading from the input window
 //   halcyra_inprocess empty RUNS W H   constructing and showing an empty QWidget of W x H
+//   halcyra_inprocess print|pdf|picture|copy RUNS
+//                                      the result window's File menu entry, from its trigger to its return
+//                                      (the fake desktop's print dialog prints to a PDF file)
 //
 // It prints "window W H" once (the result window's size, for the empty runs) and then "ns N", one line a
 // run. A run counts from just before the action to the return of the event processing that delivered
@@ -25,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +117,30 @@ qint64 timeFromInputWindow(const std::function<void(ProgramFixture&, frmMain*)>&
     return elapsed;
 }
 
+// A reading on the screen; a File menu entry of its window, from the trigger to the return.
+qint64 timeReadingEntry(const QString& entry, const QString& file, QSize& resultSize)
+{
+    ProgramFixture fixture;
+    frmHalcyraResult* result = fixture.askForReading(15, 8);
+    if (!result)
+        fail("the reading was not shown");
+    waitUntilExposed(result);
+    fixture.desktop.chosenFiles.enqueue(file);
+    fixture.desktop.printToFiles.enqueue(file);
+    settle();
+
+    const auto start = Clock::now();
+    if (!ProgramFixture::click(result, entry))
+        fail("a File menu entry is missing");
+    const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+
+    if (!fixture.desktop.messages.isEmpty())
+        fail("a File menu entry reported a failure");
+    resultSize = result->size();
+    fixture.program.UnloadAllForms();
+    return elapsed;
+}
+
 void clickOn(frmMain* input, const char* button)
 {
     auto* target = ProgramFixture::control<QPushButton>(input, QLatin1String(button));
@@ -133,9 +161,18 @@ int main(int argc, char* argv[])
     const QString mode = args.value(1);
     const int runs = args.value(2).toInt();
     const bool empty = mode == QStringLiteral("empty");
-    if (runs < 1 || (mode != QStringLiteral("reading") && mode != QStringLiteral("open") && !empty) ||
+    const QMap<QString, QString> readingEntries{
+        {QStringLiteral("print"), QStringLiteral("mnuPrint")},
+        {QStringLiteral("pdf"), QStringLiteral("mnuExportPdf")},
+        {QStringLiteral("picture"), QStringLiteral("mnuExportPicture")},
+        {QStringLiteral("copy"), QStringLiteral("mnuCopyReading")}};
+    if (runs < 1 ||
+        (mode != QStringLiteral("reading") && mode != QStringLiteral("open") && !empty &&
+         !readingEntries.contains(mode)) ||
         args.size() != (empty ? 5 : 3)) {
-        std::fprintf(stderr, "usage: halcyra_inprocess reading|open RUNS, or empty RUNS WIDTH HEIGHT\n");
+        std::fprintf(stderr,
+                     "usage: halcyra_inprocess reading|open|print|pdf|picture|copy RUNS, or empty RUNS "
+                     "WIDTH HEIGHT\n");
         return 2;
     }
 
@@ -162,6 +199,9 @@ int main(int argc, char* argv[])
         } else if (mode == QStringLiteral("open")) {
             elapsed = timeFromInputWindow(
                 chooseSavedFile, [](frmMain* input) { clickOn(input, "cmdOpen"); }, size);
+        } else if (readingEntries.contains(mode)) {
+            elapsed = timeReadingEntry(readingEntries.value(mode),
+                                       folder.filePath(QStringLiteral("taken-out")), size);
         } else {
             std::unique_ptr<QWidget> window;
             elapsed = measuredRun([&] {

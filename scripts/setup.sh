@@ -26,6 +26,8 @@ if [ "$mode" = test ]; then
     # The validators of the menu entry and the software-centre description, and what the Debian package
     # needs to find the libraries it depends on.
     packages+=(desktop-file-utils appstream dpkg-dev file)
+    # The tools that read back an exported reading's PDF.
+    packages+=(poppler-utils)
 fi
 if [ "$mode" = run ] && $headless; then
     # The VNC view is relayed to 127.0.0.1 from a private network namespace.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <QDate>
 #include <QString>
 
+class QMimeData;
+class QPrinter;
 class QUrl;
 
 // Everything that leaves the program goes through this interface: the browser, message boxes, file
@@ -64,4 +67,11 @@ public:
     virtual void seedRandomFromTimer() = 0;
     // A fraction 0 <= r < 1 from the generator seeded last.
     virtual double randomFraction() = 0;
+
+    // Taking a reading out of the program.
+    // The system's print dialog for the printer, which it sets up as the user chooses; false when the
+    // user cancels.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
+    // Puts the content on the clipboard in place of what was there.
+    virtual void setClipboard(std::unique_ptr<QMimeData> content) = 0;
 };

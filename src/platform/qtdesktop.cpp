@@ -3,6 +3,7 @@
 #include "platform/shortdate.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -208,4 +211,15 @@ void QtDesktop::seedRandomFromTimer()
 double QtDesktop::randomFraction()
 {
     return m_random.generateDouble();
+}
+
+bool QtDesktop::choosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDesktop::setClipboard(std::unique_ptr<QMimeData> content)
+{
+    QGuiApplication::clipboard()->setMimeData(content.release());
 }

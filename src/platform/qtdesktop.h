@@ -30,6 +30,9 @@ public:
     void seedRandomFromTimer() override;
     double randomFraction() override;
 
+    bool choosePrinter(QPrinter& printer) override;
+    void setClipboard(std::unique_ptr<QMimeData> content) override;
+
 private:
     QString m_instanceLockPath;
     std::unique_ptr<QLockFile> m_instanceLock;

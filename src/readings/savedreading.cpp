@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,7 +75,7 @@ std::optional<QString> saveReading(const QString& path, const QString& sunSignNa
 
 QString savingFailedMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("The reading was not saved to %1.\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return notSavedMessage(QStringLiteral("The reading"), path, reason);
 }
 
 bool hasSavedReadingExtension(const QString& path)

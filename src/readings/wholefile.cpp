@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+QString notSavedMessage(const QString& what, const QString& path, const QString& reason)
+{
+    return QStringLiteral("%1 was not saved to %2.\n%3").arg(what, QDir::toNativeSeparators(path), reason);
+}
+
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     // QSaveFile would only say that it could not create its temporary file.

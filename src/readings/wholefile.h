@@ -8,3 +8,7 @@
 // over the old one only once every byte is written. A write that fails leaves the old file exactly as
 // it was and no temporary file behind. Returns why it failed, in words for the user, or nothing.
 [[nodiscard]] std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// What the user is told when a write failed: that what ("The reading", "The PDF") was not saved to the
+// path, and the reason.
+QString notSavedMessage(const QString& what, const QString& path, const QString& reason);

@@ -3,7 +3,10 @@
 #include "app/links.h"
 #include "app/program.h"
 #include "platform/desktop.h"
+#include "readings/readingdocument.h"
+#include "readings/readingexport.h"
 #include "readings/savedreading.h"
+#include "signs/readingcaptions.h"
 #include "windows/artwork.h"
 #include "windows/formstyle.h"
 #include "windows/frmmain.h"
@@ -83,6 +86,25 @@ void frmHalcyraResult::buildMenus()
     QAction* mnuBack = mnuFile->addAction(QStringLiteral("&Back"), this, &frmHalcyraResult::cmdBack_Click);
     mnuBack->setObjectName(QStringLiteral("mnuBack"));
     mnuFile->addSeparator();
+    struct ReadingEntry
+    {
+        const char* name;
+        const char* text;
+        ReadingAction act;
+    };
+    static constexpr ReadingEntry ReadingEntries[] = {
+        {"mnuPrint", "&Print...", printReading},
+        {"mnuExportPdf", "Export as P&DF...", exportReadingAsPdf},
+        {"mnuExportPicture", "Export as Pic&ture...", exportReadingAsPicture},
+        {"mnuCopyReading", "&Copy Reading", copyReading},
+    };
+    for (const auto& [name, text, act] : ReadingEntries) {
+        QAction* entry = mnuFile->addAction(QLatin1String(text), this, [this, act] { actOnReading(act); });
+        entry->setObjectName(QLatin1String(name));
+        if (act == printReading)
+            entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    }
+    mnuFile->addSeparator();
     QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmHalcyraResult::mnuExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
@@ -109,8 +131,8 @@ void frmHalcyraResult::buildControls()
     useSystemColours(TS);
     TS->setFont(verdana(8.25, true));
     TS->setExpanding(false);
-    TS->addTab(QStringLiteral("Halcyra Details"));
-    TS->addTab(QStringLiteral("Sun Sign Details"));
+    TS->addTab(QLatin1String(ReadingCaptions::DesignPageName));
+    TS->addTab(QLatin1String(ReadingCaptions::SunSignPageName));
     const QRect strip = twips.rect(30, 300, 9495, 5595);
     const int tabHeight = TS->sizeHint().height();
     TS->setGeometry(strip.left(), strip.top(), strip.width(), tabHeight);
@@ -171,31 +193,26 @@ void frmHalcyraResult::buildControls()
 
 void frmHalcyraResult::buildDesignPage()
 {
+    // Where each caption of the design page and its value stand, in the order of the captions.
     struct Row
     {
         int captionIndex;
-        const char* caption;
         int captionTop;
-        int valueIndex;
         int valueLeft;
         int valueTop;
     };
     static constexpr Row Rows[] = {
-        {18, "Sun Sign", 120, 16, 3480, 120},
-        {13, "Design Keywords", 480, 11, 3480, 480},
-        {14, "Design Favourite Color", 840, 12, 3480, 840},
-        {15, "Design Other Favourite Colors", 1200, 13, 3480, 1200},
-        {12, "Design Style", 1680, 10, 120, 1920},
-        {16, "Design Signature", 2640, 14, 120, 2880},
-        {17, "Design Attributes", 3360, 15, 120, 3600},
+        {18, 120, 3480, 120},  {13, 480, 3480, 480},  {14, 840, 3480, 840},  {15, 1200, 3480, 1200},
+        {12, 1680, 120, 1920}, {16, 2640, 120, 2880}, {17, 3360, 120, 3600},
     };
-    for (const Row& row : Rows) {
-        QLabel* caption =
-            addCaption(fraDesign, row.captionIndex, QLatin1String(row.caption), 120, row.captionTop);
-        QLabel* value =
-            row.valueIndex == 10 || row.valueIndex == 15
-                ? addWrappingValue(fraDesign, row.valueIndex, row.valueLeft, row.valueTop, 8955, 435)
-                : addValue(fraDesign, row.valueIndex, row.valueLeft, row.valueTop, row.valueIndex == 16);
+    static_assert(std::size(Rows) == std::size(ReadingCaptions::DesignPage));
+    for (std::size_t r = 0; r < std::size(Rows); ++r) {
+        const Row& row = Rows[r];
+        const auto [valueIndex, text] = ReadingCaptions::DesignPage[r];
+        QLabel* caption = addCaption(fraDesign, row.captionIndex, QLatin1String(text), 120, row.captionTop);
+        QLabel* value = valueIndex == 10 || valueIndex == 15
+                            ? addWrappingValue(fraDesign, valueIndex, row.valueLeft, row.valueTop, 8955, 435)
+                            : addValue(fraDesign, valueIndex, row.valueLeft, row.valueTop, valueIndex == 16);
         caption->setBuddy(value);
     }
     setResultText(16, SampleSignName);
@@ -203,25 +220,31 @@ void frmHalcyraResult::buildDesignPage()
 
 void frmHalcyraResult::buildSunSignPage()
 {
-    static constexpr const char* Captions[] = {
-        "Sun Sign",  "Element",     "Rulling Planet", "Lucky Number",  "Lucky Color",
-        "Lucky Day", "Birth Stone", "Quality",        "Compatibility", "Famous Person"};
+    const auto& Captions = ReadingCaptions::SunSignPage;
+    // On this page each caption k heads value k.
+    static_assert([] {
+        for (int k = 0; k < int(std::size(ReadingCaptions::SunSignPage)); ++k) {
+            if (ReadingCaptions::SunSignPage[k].valueIndex != k)
+                return false;
+        }
+        return true;
+    }());
     constexpr int RulingPlanet = 2;
     constexpr int FamousPersons = 9;
     for (int k = 0; k < FamousPersons; ++k) {
         const int top = 150 + 356 * k;
-        QLabel* caption = addCaption(fraSunSign, k, QLatin1String(Captions[k]), 120, top);
+        QLabel* caption = addCaption(fraSunSign, k, QLatin1String(Captions[k].text), 120, top);
         caption->setBuddy(addValue(fraSunSign, k, 2040, top, k == 0));
         // The caption keeps its spelling on screen; a screen reader says the word.
         if (k == RulingPlanet)
             caption->setAccessibleName(QStringLiteral("Ruling Planet"));
     }
-    addCaption(fraSunSign, FamousPersons, QLatin1String(Captions[FamousPersons]), 120, 3360)
+    addCaption(fraSunSign, FamousPersons, QLatin1String(Captions[FamousPersons].text), 120, 3360)
         ->setBuddy(addWrappingValue(fraSunSign, FamousPersons, 2040, 3360, 7100, 405));
     setResultText(0, SampleSignName);
 
     const Twips twips(this);
-    static constexpr const char* TraitCaptions[] = {"Positive Traits", "Negative Traits"};
+    const auto& TraitCaptions = ReadingCaptions::Traits;
     for (int i = 0; i < 2; ++i) {
         const int left = i == 0 ? 120 : 4740;
         QLabel* caption = addCaption(fraSunSign, 10 + i, QLatin1String(TraitCaptions[i]), left, 3840);
@@ -342,6 +365,13 @@ void frmHalcyraResult::cmdSave_Click()
     // A save that fails leaves the file that was there before, and says why.
     if (const auto failure = saveReading(path, m_program.reading().sunSignName))
         m_program.desktop().showMessage(savingFailedMessage(path, *failure), Desktop::Icon::Critical);
+}
+
+void frmHalcyraResult::actOnReading(ReadingAction act)
+{
+    // The window shows the current reading; one that names no sign shows no reading to take out.
+    if (const auto document = ReadingDocument::forSign(m_program.reading().sunSignName))
+        act(m_program.desktop(), *document);
 }
 
 void frmHalcyraResult::cmdBack_Click()

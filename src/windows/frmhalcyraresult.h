@@ -5,7 +5,9 @@
 #include <array>
 #include <QMainWindow>
 
+class Desktop;
 class Program;
+class ReadingDocument;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -34,6 +36,10 @@ private slots:
     void mnuExit_Click();
 
 private:
+    using ReadingAction = void (*)(Desktop&, const ReadingDocument&);
+
+    // Print, export or copy the reading the window shows.
+    void actOnReading(ReadingAction act);
     void buildMenus();
     void buildControls();
     void buildDesignPage();

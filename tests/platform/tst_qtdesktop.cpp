@@ -1,6 +1,9 @@
 #include "platform/qtdesktop.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +99,22 @@ private slots:
         QVERIFY(desktop.saveSetting(QStringLiteral("Settings"), key, QStringLiteral("8968:6979=")));
         QCOMPARE(desktop.setting(QStringLiteral("Settings"), key), QStringLiteral("8968:6979="));
         QVERIFY2(QFile::exists(file), qPrintable(file));
+    }
+
+    // Both forms reach the system's clipboard, and pasting gives them back.
+    void theClipboardGetsBothForms()
+    {
+        QtDesktop desktop(lockPath());
+        auto content = std::make_unique<QMimeData>();
+        content->setText(QStringLiteral("Sun Sign: LEO"));
+        content->setHtml(QStringLiteral("<p>Sun Sign: <b>LEO</b></p>"));
+
+        desktop.setClipboard(std::move(content));
+
+        const QMimeData* pasted = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(pasted);
+        QCOMPARE(pasted->text(), QStringLiteral("Sun Sign: LEO"));
+        QCOMPARE(pasted->html(), QStringLiteral("<p>Sun Sign: <b>LEO</b></p>"));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "fakedesktop.h"
 
+#include <QPrinter>
+
 namespace {
 
 const QString ShortDateFormat = QStringLiteral("dd/MM/yyyy");
@@ -75,4 +77,19 @@ void FakeDesktop::seedRandomFromTimer()
 double FakeDesktop::randomFraction()
 {
     return draws.isEmpty() ? 0.0 : draws.dequeue();
+}
+
+bool FakeDesktop::choosePrinter(QPrinter& printer)
+{
+    ++printDialogCount;
+    if (printToFiles.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToFiles.dequeue());
+    return true;
+}
+
+void FakeDesktop::setClipboard(std::unique_ptr<QMimeData> content)
+{
+    clipboard = std::move(content);
 }

@@ -2,8 +2,10 @@
 
 #include "platform/desktop.h"
 
+#include <memory>
 #include <QList>
 #include <QMap>
+#include <QMimeData>
 #include <QQueue>
 #include <QUrl>
 
@@ -46,4 +48,13 @@ public:
     QDate dateFromShortText(const QString& text) override;
     void seedRandomFromTimer() override;
     double randomFraction() override;
+
+    // Printing and the clipboard. Each print dialog is answered by printing into the next PDF file of the
+    // queue; an empty queue cancels it.
+    int printDialogCount = 0;
+    QQueue<QString> printToFiles;
+    std::unique_ptr<QMimeData> clipboard;
+
+    bool choosePrinter(QPrinter& printer) override;
+    void setClipboard(std::unique_ptr<QMimeData> content) override;
 };

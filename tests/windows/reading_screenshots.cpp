@@ -1,10 +1,13 @@
-// Saves a picture of every window for a look by eye: both pages of the result window for every sign,
-// then the input window, its date lists opened, the about window and the farewell window:
+// Saves a picture of every window for a look by eye: both pages of the result window and the reading as
+// exported to PDF and PNG for every sign, then the input window, its date lists opened, the about window
+// and the farewell window:
 //   QT_QPA_PLATFORM=offscreen reading_screenshots OUTPUT-FOLDER
 // Run it with QT_SCALE_FACTOR=2 too, to see the windows on a high-density screen.
 #include "app/program.h"
 #include "fakedesktop.h"
 #include "programfixture.h"
+#include "readings/readingdocument.h"
+#include "readings/readingoutput.h"
 #include "signs/signtables.h"
 #include "windows/formstyle.h"
 #include "windows/frmhalcyraresult.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QTabBar>
 
 namespace {
@@ -34,6 +38,14 @@ void saveEveryReading(const QDir& folder)
             const QString name =
                 QStringLiteral("%1-%2.png").arg(sign.toLower(), tab == 0 ? "design" : "sunsign");
             result->grab().save(folder.filePath(name));
+        }
+        const auto document = ReadingDocument::forSign(sign);
+        for (const auto& [extension, bytes] :
+             {std::pair("pdf", readingPdf(*document)), std::pair("png", readingPng(*document))}) {
+            QFile file(folder.filePath(
+                QStringLiteral("%1-export.%2").arg(sign.toLower(), QLatin1String(extension))));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
         }
         program.forms().unload(result);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <QList>
+#include <QString>
+
+// A reading as a document, apart from any window: what print, PDF, picture and clipboard all give.
+// It holds the sign and what follows from it, with the result window's captions in the window's order,
+// and nothing about the person.
+class ReadingDocument
+{
+public:
+    struct Cell
+    {
+        QString caption;
+        QString value;
+    };
+    struct Section
+    {
+        QString name; // the page of the result window it comes from
+        QList<Cell> cells;
+    };
+
+    // Nothing for a name that is no sign, spelled exactly as in the sign catalogue.
+    static std::optional<ReadingDocument> forSign(const QString& signName);
+
+    static QString heading() { return QStringLiteral("Halcyra"); }
+    QString signName() const { return m_signName; } // "Aquarius"
+    QString title() const;                          // "Halcyra reading: Aquarius"
+    QString picturePath() const;                    // the sign's drawing, an SVG resource
+
+    // The design page, then the sun-sign page.
+    const std::array<Section, 2>& sections() const { return m_sections; }
+    // The positive and the negative traits, each a caption and a paragraph.
+    const std::array<Cell, 2>& traits() const { return m_traits; }
+
+    // One "caption: value" line per cell, then the paragraphs under their captions.
+    QString plainText() const;
+    QString html() const;
+
+private:
+    QString m_signName;
+    std::array<Section, 2> m_sections;
+    std::array<Cell, 2> m_traits;
+};

@@ -1,0 +1,254 @@
+#include "readingpages.h"
+
+#include "readings/readingdocument.h"
+
+#include <algorithm>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop;
+
+// Breaks a text into lines that fit the width, at spaces only. Qt would also break after a hyphen, and a
+// PDF reader takes a line that ends in one for a word the layout divided, and drops the hyphen:
+// "open-minded" would come back as "openminded". So a piece that ends in a hyphen also keeps the next
+// one on its line. A piece wider than the whole width stands on a line of its own.
+QString brokenIntoLines(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    QStringList pieces;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (!pieces.isEmpty() && pieces.constLast().endsWith(QLatin1Char('-')))
+            pieces.last() += QLatin1Char(' ') + word;
+        else
+            pieces << word;
+    }
+    const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
+    QString lines;
+    qreal lineWidth = -1; // no line begun
+    for (const QString& piece : std::as_const(pieces)) {
+        const qreal pieceWidth = metrics.horizontalAdvance(piece);
+        if (lineWidth < 0) {
+            lines += piece;
+            lineWidth = pieceWidth;
+        } else if (lineWidth + space + pieceWidth <= width) {
+            lines += QLatin1Char(' ') + piece;
+            lineWidth += space + pieceWidth;
+        } else {
+            lines += QLatin1Char('\n') + piece;
+            lineWidth = pieceWidth;
+        }
+    }
+    return lines;
+}
+
+QFont scaled(const QFont& font, qreal factor, bool bold)
+{
+    QFont result = font;
+    result.setPointSizeF(font.pointSizeF() * factor);
+    result.setBold(bold);
+    return result;
+}
+
+} // namespace
+
+// Builds the pages from units, the pieces that stay together: a unit that does not fit below the last
+// one starts the next page.
+class ReadingPages::Builder
+{
+public:
+    Builder(ReadingPages& pages, const QPaintDevice& device, QSizeF body)
+        : m_pages(pages)
+        , m_device(device)
+        , m_body(body)
+        , m_dotsPerMillimetre(device.logicalDpiY() / 25.4)
+    {}
+
+    qreal mm(qreal millimetres) const { return millimetres * m_dotsPerMillimetre; }
+    qreal width() const { return m_body.width(); }
+    qreal height() const { return m_body.height(); }
+
+    QStringList lines(qreal width, const QFont& font, const QString& text) const
+    {
+        return brokenIntoLines(text, QFontMetricsF(font, &m_device), width).split(QLatin1Char('\n'));
+    }
+
+    qreal textHeight(qreal width, const QFont& font, const QString& text) const
+    {
+        return broken(width, font, text).height;
+    }
+
+    // Adds wrapped text to the unit being built, at a place relative to the unit's top; gives its height.
+    // Until the unit ends, its pieces have no page.
+    qreal addText(qreal left, qreal top, qreal width, const QFont& font, const QString& text)
+    {
+        const Broken lines = broken(width, font, text);
+        m_pages.m_texts.append({-1, QRectF(left, top, width, lines.height), font, text, lines.text});
+        return lines.height;
+    }
+
+    void addRule(qreal top) { m_pages.m_rules.append({-1, QLineF(0, top, width(), top)}); }
+
+    void addPicture(const QRectF& rect)
+    {
+        m_pages.m_pictureRect = rect;
+        m_unitHasPicture = true;
+    }
+
+    // Puts the unit built since the last one on the current page, or at the top of the next when it
+    // does not fit; a unit taller than a page still starts a page of its own.
+    void endUnit(qreal height, qreal spaceAfter)
+    {
+        if (m_top > 0 && m_top + height > m_body.height()) {
+            ++m_page;
+            m_top = 0;
+        }
+        for (Text& text : m_pages.m_texts) {
+            if (text.page < 0) {
+                text.page = m_page;
+                text.rect.translate(0, m_top);
+            }
+        }
+        for (Rule& rule : m_pages.m_rules) {
+            if (rule.page < 0) {
+                rule.page = m_page;
+                rule.line.translate(0, m_top);
+            }
+        }
+        if (m_unitHasPicture) {
+            m_pages.m_picturePage = m_page;
+            m_pages.m_pictureRect.translate(0, m_top);
+            m_unitHasPicture = false;
+        }
+        m_top += height + spaceAfter;
+        m_pages.m_pageCount = m_page + 1;
+    }
+
+private:
+    struct Broken
+    {
+        QString text;
+        qreal height;
+    };
+
+    Broken broken(qreal width, const QFont& font, const QString& text) const
+    {
+        const QFontMetricsF metrics(font, &m_device);
+        const QString lines = brokenIntoLines(text, metrics, width);
+        return {lines, std::ceil(metrics.boundingRect(QRectF(0, 0, width, 1e9), TextFlags, lines).height())};
+    }
+
+    ReadingPages& m_pages;
+    const QPaintDevice& m_device;
+    QSizeF m_body;
+    qreal m_dotsPerMillimetre;
+    int m_page = 0;
+    qreal m_top = 0;
+    bool m_unitHasPicture = false;
+};
+
+ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& device, QSizeF body,
+                           QFont font)
+    : m_picturePath(document.picturePath())
+{
+    Builder pages(*this, device, body);
+    // Ligatures would come out of a PDF as ligature characters ("ﬁ"), which a search for the word
+    // they stand in does not find.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    const QFont headingFont = scaled(font, 2.0, true);
+    const QFont signFont = scaled(font, 1.6, true);
+    const QFont sectionFont = scaled(font, 1.25, true);
+    const QFont captionFont = scaled(font, 1.0, true);
+    const qreal gap = pages.mm(4);
+    const qreal width = pages.width();
+
+    // The heading and the sign's name, with the sign's picture beside them.
+    const qreal pictureSide = std::min(pages.mm(28), width / 4);
+    const qreal textWidth = width - pictureSide - gap;
+    const qreal headingHeight = pages.addText(0, 0, textWidth, headingFont, ReadingDocument::heading());
+    const qreal signTop = headingHeight + pages.mm(1);
+    const qreal signHeight = pages.addText(0, signTop, textWidth, signFont, document.signName().toUpper());
+    pages.addPicture(QRectF(width - pictureSide, 0, pictureSide, pictureSide));
+    const qreal ruleTop = std::max(signTop + signHeight, pictureSide) + pages.mm(3);
+    pages.addRule(ruleTop);
+    pages.endUnit(ruleTop, pages.mm(5));
+
+    // Each caption with its value beside it. A section's name stays with the section's first value.
+    const qreal captionWidth = std::round(width * 0.34);
+    const qreal valueLeft = captionWidth + gap;
+    for (const ReadingDocument::Section& section : document.sections()) {
+        qreal top = pages.addText(0, 0, width, sectionFont, section.name) + pages.mm(2);
+        for (qsizetype c = 0; c < section.cells.size(); ++c) {
+            const ReadingDocument::Cell& cell = section.cells[c];
+            const qreal captionHeight = pages.addText(0, top, captionWidth, captionFont, cell.caption);
+            const qreal valueHeight = pages.addText(valueLeft, top, width - valueLeft, font, cell.value);
+            const qreal height = std::max(captionHeight, valueHeight);
+            const bool last = c + 1 == section.cells.size();
+            pages.endUnit(top + height, last ? pages.mm(5) : pages.mm(1.2));
+            top = 0;
+        }
+    }
+
+    // The two trait paragraphs side by side, as in the window, each under its caption.
+    const qreal traitWidth = (width - gap * 2) / 2;
+    const qreal traitTop =
+        pages.textHeight(traitWidth, sectionFont, document.traits()[0].caption) + pages.mm(2);
+    qreal traitsHeight = 0;
+    for (const ReadingDocument::Cell& trait : document.traits())
+        traitsHeight = std::max(traitsHeight, traitTop + pages.textHeight(traitWidth, font, trait.value));
+    if (traitsHeight <= pages.height()) {
+        for (int t = 0; t < 2; ++t) {
+            const ReadingDocument::Cell& trait = document.traits()[t];
+            const qreal left = t * (traitWidth + gap * 2);
+            pages.addText(left, 0, traitWidth, sectionFont, trait.caption);
+            pages.addText(left, traitTop, traitWidth, font, trait.value);
+        }
+        pages.endUnit(traitsHeight, 0);
+    } else {
+        // Too long for one page: one below the other, each line on its own, so that a paragraph goes on
+        // over the next page; its caption stays with its first line.
+        for (const ReadingDocument::Cell& trait : document.traits()) {
+            qreal top = pages.addText(0, 0, width, sectionFont, trait.caption) + pages.mm(2);
+            for (const QString& line : pages.lines(width, font, trait.value)) {
+                pages.endUnit(top + pages.addText(0, top, width, font, line), 0);
+                top = 0;
+            }
+            pages.endUnit(0, pages.mm(5));
+        }
+    }
+    m_ruleWidth = pages.mm(0.35);
+}
+
+QFont ReadingPages::documentFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(9);
+    return font;
+}
+
+void ReadingPages::paintPage(QPainter& painter, int page) const
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, m_ruleWidth));
+    for (const Rule& rule : m_rules) {
+        if (rule.page == page)
+            painter.drawLine(rule.line);
+    }
+    for (const Text& text : m_texts) {
+        if (text.page == page) {
+            painter.setFont(text.font);
+            painter.drawText(text.rect, TextFlags, text.lines);
+        }
+    }
+    if (m_picturePage == page) {
+        // A drawing may reach past its frame, which the window cuts off as well.
+        painter.setClipRect(m_pictureRect);
+        QSvgRenderer picture(m_picturePath);
+        picture.setAspectRatioMode(Qt::KeepAspectRatio);
+        picture.render(&painter, m_pictureRect);
+    }
+    painter.restore();
+}

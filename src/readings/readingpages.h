@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFont>
+#include <QLineF>
+#include <QList>
+#include <QRectF>
+
+class QPaintDevice;
+class QPainter;
+class ReadingDocument;
+
+// A reading laid out on pages, black on white: the heading, the sign's name and picture, each page's
+// captions with their values beside them, then the two trait paragraphs. A caption never ends a page
+// without its value, and a section's name never ends a page without its first value.
+class ReadingPages
+{
+public:
+    struct Text
+    {
+        int page;
+        QRectF rect;
+        QFont font;
+        QString text;
+        QString lines; // the text broken into the lines it is drawn in
+    };
+    struct Rule
+    {
+        int page;
+        QLineF line;
+    };
+
+    // Lays the document out for the device's resolution, on pages whose printable body has the given
+    // size in device pixels.
+    ReadingPages(const ReadingDocument& document, const QPaintDevice& device, QSizeF body,
+                 QFont font = documentFont());
+
+    // The program's default font, at the size a printed page is read at.
+    static QFont documentFont();
+
+    int pageCount() const { return m_pageCount; }
+    const QList<Text>& texts() const { return m_texts; }
+    int picturePage() const { return m_picturePage; }
+    QRectF pictureRect() const { return m_pictureRect; }
+
+    // Draws one page with the painter's origin at the top left of the page's body. The sign's picture is
+    // drawn from its SVG, so it stays sharp at any resolution.
+    void paintPage(QPainter& painter, int page) const;
+
+private:
+    class Builder;
+
+    QString m_picturePath;
+    QList<Text> m_texts;
+    QList<Rule> m_rules;
+    int m_picturePage = 0;
+    QRectF m_pictureRect;
+    int m_pageCount = 1;
+    qreal m_ruleWidth = 1;
+};

@@ -1,0 +1,166 @@
+#include "programfixture.h"
+#include "readings/readingdocument.h"
+#include "signs/signtables.h"
+#include "windows/frmhalcyraresult.h"
+
+#include <algorithm>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+QStringList captionsOf(const ReadingDocument::Section& section)
+{
+    QStringList captions;
+    for (const auto& cell : section.cells)
+        captions << cell.caption;
+    return captions;
+}
+
+QString valueOf(const ReadingDocument::Section& section, const QString& caption)
+{
+    const auto cell = std::find_if(section.cells.begin(), section.cells.end(),
+                                   [&](const auto& c) { return c.caption == caption; });
+    return cell == section.cells.end() ? QStringLiteral("<no such caption>") : cell->value;
+}
+
+} // namespace
+
+class TestReadingDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdsBothPagesInTheWindowsOrder_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("keywords");
+        QTest::addColumn<QString>("planet");
+        QTest::addColumn<QString>("famousPersons");
+
+        QTest::newRow("Aries") << QStringLiteral("Aries") << QStringLiteral("Modern , Avant - Garde")
+                               << QStringLiteral("Mars")
+                               << QStringLiteral("William Wordsworth, Thomas Jefferson, Leonardo Da Vinci, "
+                                                 "Marlon Brando, Charlie Chaplin");
+        QTest::newRow("Leo") << QStringLiteral("Leo") << QStringLiteral("Creative , Regal, Imaginative")
+                             << QStringLiteral("The Sun")
+                             << QStringLiteral("Napoleon Bonaparte, Bernard Shaw, Henry Ford, Alfred "
+                                               "Hitchcock, Neil Armong, Madonna");
+        QTest::newRow("Aquarius") << QStringLiteral("Aquarius") << QStringLiteral("Eccentric , Unique")
+                                  << QStringLiteral("Uranus and Saturn")
+                                  << QStringLiteral("Wolfgang Amadeus Mozart, Lord Byron, Charles Darwin, "
+                                                    "Abraham Lincoln, Charles Dickens");
+    }
+
+    void holdsBothPagesInTheWindowsOrder()
+    {
+        QFETCH(QString, sign);
+        QFETCH(QString, keywords);
+        QFETCH(QString, planet);
+        QFETCH(QString, famousPersons);
+
+        const auto document = ReadingDocument::forSign(sign);
+        QVERIFY(document);
+        QCOMPARE(ReadingDocument::heading(), QStringLiteral("Halcyra"));
+        QCOMPARE(document->signName(), sign);
+        QCOMPARE(document->title(), QStringLiteral("Halcyra reading: %1").arg(sign));
+        const auto& [design, sunSign] = document->sections();
+        QCOMPARE(design.name, QStringLiteral("Halcyra Details"));
+        QCOMPARE(captionsOf(design), (QStringList{"Sun Sign", "Design Keywords", "Design Favourite Color",
+                                                  "Design Other Favourite Colors", "Design Style",
+                                                  "Design Signature", "Design Attributes"}));
+        QCOMPARE(sunSign.name, QStringLiteral("Sun Sign Details"));
+        QCOMPARE(captionsOf(sunSign),
+                 (QStringList{"Sun Sign", "Element", "Rulling Planet", "Lucky Number", "Lucky Color",
+                              "Lucky Day", "Birth Stone", "Quality", "Compatibility", "Famous Person"}));
+        QCOMPARE(document->traits()[0].caption, QStringLiteral("Positive Traits"));
+        QCOMPARE(document->traits()[1].caption, QStringLiteral("Negative Traits"));
+
+        QCOMPARE(valueOf(design, QStringLiteral("Sun Sign")), sign.toUpper());
+        QCOMPARE(valueOf(design, QStringLiteral("Design Keywords")), keywords);
+        QCOMPARE(valueOf(sunSign, QStringLiteral("Sun Sign")), sign.toUpper());
+        QCOMPARE(valueOf(sunSign, QStringLiteral("Rulling Planet")), planet);
+        QCOMPARE(valueOf(sunSign, QStringLiteral("Famous Person")), famousPersons);
+    }
+
+    // Whatever the window shows for a sign, the document holds, and nothing more: every value, the
+    // whole of both paragraphs (Leo's is put together from two texts), in the window's spelling.
+    void holdsWhatTheWindowShows_data()
+    {
+        QTest::addColumn<QString>("sign");
+        for (const QString& sign : sunSignTableTexts().SignName)
+            QTest::newRow(qPrintable(sign)) << sign;
+    }
+
+    void holdsWhatTheWindowShows()
+    {
+        QFETCH(QString, sign);
+        ProgramFixture fixture;
+        fixture.program.reading().sunSignName = sign;
+        fixture.program.ShowSunSignDetails();
+        fixture.program.ShowDesignDetails();
+        auto* window = fixture.loaded<frmHalcyraResult>();
+        QStringList shown;
+        for (int index = 0; index < 17; ++index)
+            shown << ProgramFixture::control<QLabel>(window, QStringLiteral("lblResult(%1)").arg(index))
+                         ->text();
+        for (int index = 0; index < 2; ++index) {
+            shown << ProgramFixture::control<QPlainTextEdit>(window,
+                                                             QStringLiteral("txtTraits(%1)").arg(index))
+                         ->toPlainText();
+        }
+
+        const auto document = ReadingDocument::forSign(sign);
+        QVERIFY(document);
+        QStringList held;
+        for (const auto& section : document->sections()) {
+            for (const auto& cell : section.cells)
+                held << cell.value;
+        }
+        held << document->traits()[0].value << document->traits()[1].value;
+
+        shown.sort();
+        held.sort();
+        QCOMPARE(held, shown);
+    }
+
+    // The HTML is the same document: read back as rich text, it gives every caption, value and paragraph.
+    void htmlReadsBackAsTheSameDocument()
+    {
+        const auto document = ReadingDocument::forSign(QStringLiteral("Scorpio"));
+        QTextDocument read;
+        read.setHtml(document->html());
+        const QString text = read.toPlainText().simplified();
+
+        QVERIFY(text.startsWith(QLatin1String("Halcyra SCORPIO")));
+        for (const auto& section : document->sections()) {
+            QVERIFY(text.contains(section.name));
+            for (const auto& cell : section.cells)
+                QVERIFY2(text.contains(cell.caption + QLatin1Char(' ') + cell.value),
+                         qPrintable(cell.caption));
+        }
+        for (const auto& trait : document->traits())
+            QVERIFY(text.contains(trait.caption + QLatin1Char(' ') + trait.value));
+    }
+
+    void aNameThatIsNoSignGivesNoDocument_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("small letters") << QStringLiteral("aquarius");
+        QTest::newRow("upper case") << QStringLiteral("AQUARIUS");
+        QTest::newRow("no sign") << QStringLiteral("Ophiuchus");
+        QTest::newRow("trailing space") << QStringLiteral("Leo ");
+    }
+
+    void aNameThatIsNoSignGivesNoDocument()
+    {
+        QFETCH(QString, name);
+        QCOMPARE(ReadingDocument::forSign(name).has_value(), false);
+    }
+};
+
+QTEST_MAIN(TestReadingDocument)
+#include "tst_readingdocument.moc"

@@ -1,0 +1,270 @@
+#include "fulldisk.h"
+#include "pdftools.h"
+#include "programfixture.h"
+#include "testfiles.h"
+#include "windows/frmhalcyraresult.h"
+
+#include <optional>
+#include <QDir>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The reading for 5 February, as the user asked for it: Aquarius.
+frmHalcyraResult* aquarius(ProgramFixture& fixture)
+{
+    frmHalcyraResult* result = fixture.askForReading(5, 2);
+    ProgramFixture::processDeletes();
+    return result;
+}
+
+QString traitsShown(frmHalcyraResult* result, int index)
+{
+    return ProgramFixture::control<QPlainTextEdit>(result, QStringLiteral("txtTraits(%1)").arg(index))
+        ->toPlainText();
+}
+
+} // namespace
+
+class TestReadingMenu : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+private slots:
+    void fileMenuOffersTheReadingBetweenBackAndExit()
+    {
+        ProgramFixture fixture;
+        auto* result = fixture.program.forms().form<frmHalcyraResult>();
+
+        QStringList menuBar;
+        for (const QAction* menu : result->menuBar()->actions())
+            menuBar << menu->text();
+        QCOMPARE(menuBar, (QStringList{"&File", "&Help", "&Donate"}));
+
+        QStringList entries;
+        for (const QAction* entry : result->menuBar()->actions().constFirst()->menu()->actions()) {
+            entries << (entry->isSeparator() ? QStringLiteral("-")
+                                             : entry->objectName() + QLatin1Char(' ') + entry->text() +
+                                                   QLatin1Char(' ') + entry->shortcut().toString());
+        }
+        QCOMPARE(entries,
+                 (QStringList{"mnuBack &Back ", "-", "mnuPrint &Print... Ctrl+P",
+                              "mnuExportPdf Export as P&DF... ", "mnuExportPicture Export as Pic&ture... ",
+                              "mnuCopyReading &Copy Reading ", "-", "mnuExit E&xit "}));
+    }
+
+    void ctrlPPrints()
+    {
+        ProgramFixture fixture;
+        auto* result = aquarius(fixture);
+        result->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(result));
+
+        QTest::keyClick(result, Qt::Key_P, Qt::ControlModifier);
+
+        QCOMPARE(fixture.desktop.printDialogCount, 1);
+    }
+
+    // The fake print dialog prints into a PDF file; one in a missing folder stands for a printer that fails.
+    void printingPutsTheReadingOnTheChosenPrinter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("printed") << QStringLiteral("printed.pdf") << true;
+        QTest::newRow("printer fails") << QStringLiteral("no-such-folder/printed.pdf") << false;
+    }
+
+    void printingPutsTheReadingOnTheChosenPrinter()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, printed);
+        ProgramFixture fixture;
+        auto* result = aquarius(fixture);
+        const QString path = folder.filePath(name);
+        fixture.desktop.printToFiles.enqueue(path);
+
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("mnuPrint")));
+
+        QCOMPARE(fixture.desktop.printDialogCount, 1);
+        if (!printed) {
+            QCOMPARE(fixture.desktop.messages.size(), 1);
+            const FakeDesktop::Message& message = fixture.desktop.messages[0];
+            QCOMPARE(message.icon, Desktop::Icon::Critical);
+            QVERIFY2(message.text.startsWith(QLatin1String("The reading was not printed.\n")),
+                     qPrintable(message.text));
+            QVERIFY2(message.text.contains(path), qPrintable(message.text));
+            QVERIFY(!QFileInfo::exists(path));
+            return;
+        }
+        QCOMPARE(fixture.desktop.messages.size(), 0);
+        const QString text = pdfToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        HALCYRA_NEEDS_PDF_TOOL(text, "pdftotext");
+        QVERIFY2(
+            text.simplified().startsWith(QLatin1String("Halcyra AQUARIUS Halcyra Details Sun Sign AQUARIUS")),
+            qPrintable(text));
+        QVERIFY(text.simplified().contains(traitsShown(result, 1)));
+    }
+
+    void exportWritesTheChosenFile_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("signature");
+        QTest::newRow("PDF") << QStringLiteral("mnuExportPdf") << QStringLiteral("PDF (*.pdf)")
+                             << QStringLiteral("pdf") << QByteArray("%PDF-");
+        QTest::newRow("picture") << QStringLiteral("mnuExportPicture") << QStringLiteral("PNG image (*.png)")
+                                 << QStringLiteral("png") << QByteArray("\x89PNG\r\n");
+    }
+
+    // Over a file that is there already, as the dialog has asked the user before.
+    void exportWritesTheChosenFile()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, filter);
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, signature);
+        ProgramFixture fixture;
+        auto* result = aquarius(fixture);
+        const QString path = folder.filePath(QStringLiteral("exported.") + extension);
+        QVERIFY(writeFileContent(path, "an older file"));
+        fixture.desktop.chosenFiles.enqueue(path);
+
+        QVERIFY(ProgramFixture::click(result, entry));
+
+        QCOMPARE(fixture.desktop.fileDialogs.size(), 1);
+        QCOMPARE(fixture.desktop.fileDialogs[0].nameFilter, filter);
+        QCOMPARE(fixture.desktop.fileDialogs[0].defaultExtension, extension);
+        QCOMPARE(fixture.desktop.messages.size(), 0);
+        QVERIFY(fileContent(path).startsWith(signature));
+        QVERIFY(result->isVisible());
+    }
+
+    void anExportThatFailsKeepsTheOldFileAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("PDF, full disk") << QStringLiteral("mnuExportPdf") << QStringLiteral("kept.pdf")
+                                        << true << QStringLiteral("The PDF was not saved to") << QString();
+        QTest::newRow("picture, full disk")
+            << QStringLiteral("mnuExportPicture") << QStringLiteral("kept.png") << true
+            << QStringLiteral("The picture was not saved to") << QString();
+        QTest::newRow("PDF, missing folder")
+            << QStringLiteral("mnuExportPdf") << QStringLiteral("no-such-folder/reading.pdf") << false
+            << QStringLiteral("The PDF was not saved to") << QStringLiteral("does not exist");
+        QTest::newRow("picture, missing folder")
+            << QStringLiteral("mnuExportPicture") << QStringLiteral("no-such-folder/reading.png") << false
+            << QStringLiteral("The picture was not saved to") << QStringLiteral("does not exist");
+    }
+
+    void anExportThatFailsKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        const QTemporaryDir ownFolder;
+        const QString path = ownFolder.filePath(name);
+        const QByteArray old("an older file that must stay as it is\r\n");
+        if (fullDisk)
+            QVERIFY(writeFileContent(path, old));
+        ProgramFixture fixture;
+        auto* result = aquarius(fixture);
+        fixture.desktop.chosenFiles.enqueue(path);
+        {
+            std::optional<FullDisk> noSpace;
+            if (fullDisk)
+                noSpace.emplace();
+            QVERIFY(ProgramFixture::click(result, entry));
+        }
+
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        const FakeDesktop::Message& shown = fixture.desktop.messages[0];
+        QCOMPARE(shown.icon, Desktop::Icon::Critical);
+        QVERIFY2(shown.text.startsWith(message + QLatin1Char(' ') + path + QLatin1String(".\n")),
+                 qPrintable(shown.text));
+        // The second line gives the reason.
+        QVERIFY2(shown.text.section(QLatin1Char('\n'), 1).trimmed().size() > 0, qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
+        if (fullDisk) {
+            QCOMPARE(fileContent(path), old);
+            QCOMPARE(QDir(ownFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        } else {
+            QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+        }
+    }
+
+    void cancellingChangesNothing_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("print") << QStringLiteral("mnuPrint");
+        QTest::newRow("PDF") << QStringLiteral("mnuExportPdf");
+        QTest::newRow("picture") << QStringLiteral("mnuExportPicture");
+    }
+
+    void cancellingChangesNothing()
+    {
+        QFETCH(QString, entry);
+        ProgramFixture fixture;
+        auto* result = aquarius(fixture);
+        const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+        QVERIFY(ProgramFixture::click(result, entry));
+
+        QCOMPARE(fixture.desktop.fileDialogs.size() + fixture.desktop.printDialogCount, 1);
+        QCOMPARE(fixture.desktop.messages.size(), 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+        QVERIFY(result->isVisible());
+    }
+
+    // Plain text for any editor, one line a caption, and the same document as HTML for a mail program.
+    // Neither holds the person's name.
+    void copyPutsBothFormsOnTheClipboard()
+    {
+        ProgramFixture fixture;
+        auto* result = aquarius(fixture);
+
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("mnuCopyReading")));
+
+        const QMimeData* copied = fixture.desktop.clipboard.get();
+        QVERIFY(copied && copied->hasText() && copied->hasHtml());
+        const QStringList lines = copied->text().split(QLatin1Char('\n'));
+        const QStringList expectedStart{
+            "Halcyra",
+            "",
+            "Sun Sign: AQUARIUS",
+            "Design Keywords: Eccentric , Unique",
+            "Design Favourite Color: Violet",
+            "Design Other Favourite Colors: Silver , Gold",
+        };
+        QCOMPARE(lines.mid(0, expectedStart.size()), expectedStart);
+        for (const char* line :
+             {"Sun Sign: AQUARIUS", "Element: Air", "Rulling Planet: Uranus and Saturn", "Lucky Number: 1, 7",
+              "Lucky Day: Wednesday", "Compatibility: Taurus, Virgo"})
+            QVERIFY2(lines.contains(QLatin1String(line)), line);
+        const qsizetype positive = lines.indexOf(QLatin1String("Positive Traits"));
+        const qsizetype negative = lines.indexOf(QLatin1String("Negative Traits"));
+        QVERIFY(positive > 0 && negative > positive);
+        QCOMPARE(lines.value(positive + 1), traitsShown(result, 0));
+        QCOMPARE(lines.value(negative + 1), traitsShown(result, 1));
+
+        const QString html = copied->html();
+        QVERIFY(html.contains(QLatin1String("<h1>Halcyra</h1>")));
+        QVERIFY(html.contains(QLatin1String("Uranus and Saturn")));
+        QVERIFY(html.contains(traitsShown(result, 1).toHtmlEscaped()));
+        for (const QString& form : {copied->text(), html})
+            QVERIFY(!form.contains(QLatin1String("Ada")));
+    }
+};
+
+QTEST_MAIN(TestReadingMenu)
+#include "tst_readingmenu.moc"
