@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace FormStyle;
@@ -92,7 +93,8 @@ frmExitScreen::frmExitScreen(Program& program)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(Artwork::programIcon().pixmap(32, 32));
     Picture1->setFocusPolicy(Qt::StrongFocus);
-    Picture1->setAccessibleName(QStringLiteral("Halcyra"));
+    // Not the program's name, which the title beside it says.
+    Picture1->setAccessibleName(QStringLiteral("Program Icon"));
     twips.place(Picture1, 360, 217, 480, 480);
 
     auto* Label1 = new QLabel(QStringLiteral("Halcyra v1.0"), this);
@@ -256,10 +258,19 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        if (event->type() == QEvent::FocusIn)
-            clearPlaceholder(field);
-        else
+        if (event->type() == QEvent::FocusIn) {
+            // Once the focus has arrived: a screen reader told of the text going first takes the field
+            // for the one it is already in, and never says which field the user has entered.
+            QMetaObject::invokeMethod(
+                this,
+                [this, field = QPointer<QWidget>(field)] {
+                    if (field && field->hasFocus())
+                        clearPlaceholder(field);
+                },
+                Qt::QueuedConnection);
+        } else {
             restorePlaceholder(field);
+        }
         break;
     }
     case QEvent::KeyPress:

@@ -39,10 +39,12 @@ QStringList fieldTexts(QWidget* window)
     return texts;
 }
 
-// Moves the focus as Tab would, so that the fields' own focus handling runs.
+// Moves the focus as Tab would, so that the fields' own focus handling runs, and lets the event loop
+// turn, as it does before the user's next key.
 void focusOn(QWidget* window, const QString& name)
 {
     ProgramFixture::control<QWidget>(window, name)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::sendPostedEvents();
 }
 
 // Shown through the exit flow's own call, then made the active window, as a click on it would.

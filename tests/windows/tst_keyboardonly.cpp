@@ -20,6 +20,8 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         target = QApplication::focusWidget();
     QVERIFY2(target, "no widget has the keyboard");
     QTest::keyClick(target, key, modifiers);
+    // Keys reach a program through its event loop, which turns between one key and the next.
+    QCoreApplication::sendPostedEvents();
 }
 
 void type(const QString& text)
