@@ -7,31 +7,19 @@
 
 namespace {
 
+constexpr int PauseBetweenTriesMs = 100;
+
 int remainingMs(const QDeadlineTimer& deadline)
 {
     return static_cast<int>(deadline.remainingTime());
 }
 
-} // namespace
-
-bool handOverToListener(const QString& socketPath, const QString& absolutePath, QDeadlineTimer deadline)
+bool sendOnce(const QString& socketPath, const QByteArray& message, const QDeadlineTimer& deadline)
 {
-    const QByteArray message = HandOverMessage::encode(absolutePath);
-    if (message.isEmpty())
-        return false;
-
     QLocalSocket socket;
-    // The copy that runs starts listening only once its first window is up, so a start right after it
-    // may find nobody listening yet.
-    for (;;) {
-        socket.connectToServer(socketPath);
-        if (socket.waitForConnected(remainingMs(deadline)))
-            break;
-        if (deadline.remainingTime() < 100)
-            return false;
-        QThread::msleep(100);
-    }
-
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(remainingMs(deadline)))
+        return false;
     socket.write(message);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(remainingMs(deadline)))
@@ -41,4 +29,22 @@ bool handOverToListener(const QString& socketPath, const QString& absolutePath, 
         return false;
     char answer = 0;
     return socket.getChar(&answer) && answer == HandOverMessage::Accepted;
+}
+
+} // namespace
+
+bool handOverToListener(const QString& socketPath, const QString& absolutePath, QDeadlineTimer deadline)
+{
+    const QByteArray message = HandOverMessage::encode(absolutePath);
+    if (message.isEmpty())
+        return false;
+    // The copy that runs starts listening only once its first window is up, and turns clients away while
+    // others hold all its places, so a try that finds nobody, or no place, is worth repeating.
+    for (;;) {
+        if (sendOnce(socketPath, message, deadline))
+            return true;
+        if (deadline.remainingTime() < PauseBetweenTriesMs)
+            return false;
+        QThread::msleep(PauseBetweenTriesMs);
+    }
 }
