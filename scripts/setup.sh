@@ -26,6 +26,8 @@ if [ "$mode" = test ]; then
     # The validators of the menu entry and the software-centre description, and what the Debian package
     # needs to find the libraries it depends on.
     packages+=(desktop-file-utils appstream dpkg-dev file)
+    # How a desktop finds the file type of saved readings, and the program that opens them.
+    packages+=(shared-mime-info xdg-utils libfile-mimeinfo-perl)
 fi
 if [ "$mode" = run ] && $headless; then
     # The VNC view is relayed to 127.0.0.1 from a private network namespace.
