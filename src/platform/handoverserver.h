@@ -28,7 +28,8 @@ private:
     void acceptClients();
     void serve(QLocalSocket* client);
 
-    QLocalServer m_server;
     Receiver m_receiver;
     int m_clients = 0;
+    // Last, so that the clients it owns go before the count they keep.
+    QLocalServer m_server;
 };

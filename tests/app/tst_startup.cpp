@@ -1,6 +1,7 @@
 #include "app/cobrand.h"
 #include "app/frmexitscreen.h"
 #include "programfixture.h"
+#include "readings/scrambler.h"
 #include "testfiles.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
@@ -96,6 +97,21 @@ private slots:
         // Closing it leads to the farewell, as after any reading.
         result->close();
         QVERIFY(fixture.loaded<frmExitScreen>()->isVisible());
+    }
+
+    // A start with a file is a start as any other up to where the input window would appear: the update
+    // reminder asks first.
+    void theUpdateReminderAsksBeforeTheFileIsShown()
+    {
+        ProgramFixture fixture;
+        fixture.desktop.settings.insert(QStringLiteral("Settings/K|yh{pvu"), // "Duration", scrambled
+                                        ScrambleText(fixture.desktop.shortDateText(QDate(2020, 1, 1))));
+
+        QVERIFY(fixture.program.StartProgram(QStringLiteral("missing.hcy")));
+
+        QCOMPARE(fixture.desktop.messages.size(), 2);
+        QCOMPARE(fixture.desktop.messages[0].buttons, Desktop::Buttons::YesNo);
+        QCOMPARE(fixture.desktop.messages[1].text, QStringLiteral("Please Check The File."));
     }
 
     // A second start with a file hands it to the copy that runs and ends without a word; only when that
