@@ -51,6 +51,8 @@ HandOverServer::HandOverServer(Receiver receiver, QObject* parent)
 
 HandOverServer::~HandOverServer()
 {
+    // The notifier goes before the socket it watches is closed.
+    delete m_accepting;
     if (m_listener.isValid())
         ::unlink(m_socketName.constData());
 }
@@ -113,18 +115,18 @@ void HandOverServer::readFrom(Client* client)
 
     // Never more than a message can hold, whatever the client sends.
     bool ended = false;
-    char buffer[1024];
-    for (qsizetype room;
-         !ended && (room = HandOverMessage::LongestMessage + 1 - client->received.size()) > 0;) {
+    while (!ended && client->received.size() <= HandOverMessage::LongestMessage) {
+        char buffer[1024];
+        const qsizetype room = HandOverMessage::LongestMessage + 1 - client->received.size();
         const ssize_t size = ::recv(client->fd.get(), buffer, std::min<qsizetype>(sizeof buffer, room), 0);
         if (size > 0)
             client->received.append(buffer, size);
-        else if (size == 0)
-            ended = true;
-        else if (errno == EAGAIN || errno == EWOULDBLOCK)
+        else if (size < 0 && errno == EINTR)
+            continue;
+        else if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             break;
-        else if (errno != EINTR)
-            ended = true;
+        else
+            ended = true; // closed by the client, or broken
     }
 
     const Reading reading = HandOverMessage::decode(client->received);
