@@ -20,8 +20,12 @@ Program::Program(Desktop& desktop)
     , m_resultPages([this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); })
     , m_handedOver([this](const QString& path) {
         // Once every window is unloaded the program is ending, and nothing is shown any more.
-        if (!m_forms.loadedWindows().isEmpty())
-            openSavedReading(path);
+        if (m_forms.loadedWindows().isEmpty() || !openSavedReading(path))
+            return;
+        // The user asked for it from elsewhere, the file manager say, which is in front.
+        auto* result = m_forms.loaded<frmHalcyraResult>();
+        result->raise();
+        result->activateWindow();
     })
 {
     QObject::connect(&m_forms, &FormRegistry::formLoaded, &m_forms, [this](QWidget* window) {
@@ -110,16 +114,13 @@ void Program::showReading(const QString& sunSignName)
     m_reading.sunSignName = sunSignName;
     ShowSunSignDetails();
     ShowDesignDetails();
-    auto* result = m_forms.form<frmHalcyraResult>();
-    result->show();
+    m_forms.form<frmHalcyraResult>()->show();
 
     // As Open would: the input window goes, and a farewell on the screen with it.
     if (auto* input = m_forms.loaded<frmMain>())
         unloadHandingOver(input);
     else
         hideExitScreen();
-    result->raise();
-    result->activateWindow();
 }
 
 void Program::showAbout(QWidget* opener)
