@@ -3,6 +3,7 @@
 #include <optional>
 #include <QString>
 #include <sys/un.h>
+#include <utility>
 
 // The few pieces of a local (Unix domain) stream socket that both ends of the hand-over use. They are
 // written against the system directly: Qt's local sockets live in Qt Network, which on Debian brings
