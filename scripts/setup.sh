@@ -28,6 +28,8 @@ if [ "$mode" = test ]; then
     packages+=(desktop-file-utils appstream dpkg-dev file)
     # The tools that read back an exported reading's PDF.
     packages+=(poppler-utils)
+    # How a desktop finds the file type of saved readings, and the program that opens them.
+    packages+=(shared-mime-info xdg-utils libfile-mimeinfo-perl)
 fi
 if [ "$mode" = run ] && $headless; then
     # The VNC view is relayed to 127.0.0.1 from a private network namespace.

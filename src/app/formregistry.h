@@ -39,6 +39,8 @@ public:
     QList<QWidget*> loadedWindows() const;
 
 signals:
+    // A window has been built, just before its Form_Load runs; the program wires its signals here.
+    void formLoaded(QWidget* window);
     // The last loaded window has been unloaded: nothing is left for the program to show.
     void allUnloaded();
 
@@ -73,6 +75,7 @@ Form* FormRegistry::form()
         if constexpr (requires { window->Form_Unload(); })
             window->Form_Unload();
     });
+    emit formLoaded(window);
     if constexpr (requires { window->Form_Load(); })
         window->Form_Load();
     return window;

@@ -5,10 +5,12 @@
 #include "app/frmexitscreen.h"
 #include "app/updatereminder.h"
 #include "platform/desktop.h"
+#include "readings/savedreading.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 
 Program::Program(Desktop& desktop)
     : m_desktop(desktop)
@@ -16,19 +18,43 @@ Program::Program(Desktop& desktop)
     , m_tellAFriend(desktop)
     , m_forms(*this)
     , m_resultPages([this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); })
-{}
+    , m_handedOver([this](const QString& path) {
+        // Once every window is unloaded the program is ending, and nothing is shown any more.
+        if (m_forms.loadedWindows().isEmpty() || !openSavedReading(path))
+            return;
+        // The user asked for it from elsewhere, the file manager say, which is in front.
+        auto* result = m_forms.loaded<frmHalcyraResult>();
+        result->raise();
+        result->activateWindow();
+    })
+{
+    QObject::connect(&m_forms, &FormRegistry::formLoaded, &m_forms, [this](QWidget* window) {
+        if (auto* input = qobject_cast<frmMain*>(window))
+            QObject::connect(input, &frmMain::openReadingRequested, input,
+                             [this](const QString& path) { openSavedReading(path); });
+    });
+}
 
-bool Program::StartProgram()
+bool Program::StartProgram(const std::optional<QString>& readingFile)
 {
     if (m_desktop.isAnotherInstanceRunning()) {
+        // The copy that runs shows the reading; this one has nothing more to say.
+        if (readingFile && m_desktop.handOverToRunningCopy(*readingFile))
+            return false;
         m_desktop.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information);
         UnloadAllForms();
         return false;
     }
     m_desktop.seedRandomFromTimer();
     RunUpdateReminder(m_desktop, m_help);
-    m_forms.form<frmMain>()->show();
-    CoBrand_Randomize();
+    if (!readingFile || !openSavedReading(*readingFile)) {
+        m_forms.form<frmMain>()->show();
+        CoBrand_Randomize();
+    }
+    // Only once the first window is on its way, so that listening costs the start nothing.
+    QTimer::singleShot(0, &m_forms, [this] {
+        m_desktop.listenForHandOvers([this](const QString& path) { m_handedOver.receive(path); });
+    });
     return true;
 }
 
@@ -64,6 +90,37 @@ void Program::unloadHandingOver(QWidget* readingWindow)
     }
     // A farewell that was showing already goes too.
     hideExitScreen();
+}
+
+bool Program::openSavedReading(const QString& path)
+{
+    // A file that names no sign is refused as one with the wrong name is: showing the result window's
+    // sample content for it would pass a broken file off as a reading.
+    const auto sign = hasSavedReadingExtension(path) ? readSavedReading(path) : std::nullopt;
+    if (!sign) {
+        m_desktop.showMessage(QStringLiteral("Please Check The File."), Desktop::Icon::Critical);
+        return false;
+    }
+    showReading(*sign);
+    return true;
+}
+
+void Program::showReading(const QString& sunSignName)
+{
+    // As Back would: a reading on the screen goes, and the new one opens afresh on its first page.
+    if (auto* shown = m_forms.loaded<frmHalcyraResult>())
+        unloadHandingOver(shown);
+
+    m_reading.sunSignName = sunSignName;
+    ShowSunSignDetails();
+    ShowDesignDetails();
+    m_forms.form<frmHalcyraResult>()->show();
+
+    // As Open would: the input window goes, and a farewell on the screen with it.
+    if (auto* input = m_forms.loaded<frmMain>())
+        unloadHandingOver(input);
+    else
+        hideExitScreen();
 }
 
 void Program::showAbout(QWidget* opener)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/formregistry.h"
+#include "app/handedoverreading.h"
 #include "app/links.h"
 #include "app/modtellafriend.h"
 #include "signs/currentreading.h"
 #include "signs/modhalcyra.h"
+
+#include <optional>
 
 class Desktop;
 class QWidget;
@@ -23,8 +26,9 @@ public:
     FormRegistry& forms() { return m_forms; }
     qint16 coBrandRandomNumber() const { return intCoBrandRandomNumber; }
 
-    // Returns false when the program must end at once because another copy already runs.
-    bool StartProgram();
+    // Returns false when the program must end at once because another copy already runs. A saved reading
+    // from the command line is shown in place of the input window, or handed to the copy that runs.
+    bool StartProgram(const std::optional<QString>& readingFile = std::nullopt);
     void CoBrand_Randomize();
     void UnloadAllForms();
 
@@ -37,6 +41,11 @@ public:
     // system would map and unmap it at once, which costs as much as showing a window.
     void unloadHandingOver(QWidget* readingWindow);
 
+    // Shows the saved reading at path as the input window's Open does, from whatever is on the screen: the
+    // reading then stands alone, as after Back and Open. A file that does not pass Open's checks gets
+    // Open's message instead, and nothing else changes. Returns whether the reading is shown.
+    bool openSavedReading(const QString& path);
+
     // The about window, modal over the window that asks for it.
     void showAbout(QWidget* opener);
 
@@ -46,6 +55,8 @@ public:
     const modHalcyra& signTables() const { return m_halcyra; }
 
 private:
+    void showReading(const QString& sunSignName);
+
     Desktop& m_desktop;
     modHelp m_help;
     modTellAFriend m_tellAFriend;
@@ -56,4 +67,5 @@ private:
     FormRegistry m_forms;
     // The result window, loaded when a sign operation first writes to it.
     const modHalcyra::PagesAccess m_resultPages;
+    HandedOverReading m_handedOver;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <QDate>
 #include <QString>
@@ -9,7 +10,8 @@ class QPrinter;
 class QUrl;
 
 // Everything that leaves the program goes through this interface: the browser, message boxes, file
-// dialogs, the per-user settings store, the single-copy lock, the calendar and the random numbers.
+// dialogs, the per-user settings store, the single-copy lock, the hand-over of a saved reading to the
+// copy that runs, the calendar, the random numbers, the print dialog and the clipboard.
 // The program runs on QtDesktop; tests run on a fake that records and answers ahead of time.
 class Desktop
 {
@@ -57,6 +59,13 @@ public:
     // True when a copy of this program already runs for this user. The first caller keeps the claim
     // for as long as this object lives.
     virtual bool isAnotherInstanceRunning() = 0;
+
+    // A later start hands a saved reading's path to the copy that runs, for that copy to show. True when
+    // the running copy took it; false when none was listening or it did not answer within a few seconds.
+    virtual bool handOverToRunningCopy(const QString& path) = 0;
+    // From now on reports, on this thread, each path a later start hands over. Only the copy that holds
+    // the single-copy claim listens; for any other this does nothing.
+    virtual void listenForHandOvers(std::function<void(const QString& path)> receiver) = 0;
 
     virtual QDate today() = 0;
     // The text a date is kept as, in the system's short date form (see shortdate.h), and its inverse

@@ -1,5 +1,7 @@
 #include "qtdesktop.h"
 
+#include "platform/handoverclient.h"
+#include "platform/handoverserver.h"
 #include "platform/shortdate.h"
 
 #include <QApplication>
@@ -110,6 +112,8 @@ QtDesktop::QtDesktop(const QString& instanceLockPath)
     : m_instanceLockPath(instanceLockPath)
 {}
 
+QtDesktop::~QtDesktop() = default;
+
 QString QtDesktop::programName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -186,6 +190,29 @@ bool QtDesktop::isAnotherInstanceRunning()
     }
     // Only a lock held by a live copy counts. A folder we cannot write to must not keep the user out.
     return lock->error() == QLockFile::LockFailedError;
+}
+
+QString QtDesktop::handOverSocketPath() const
+{
+    const QFileInfo lock(m_instanceLockPath);
+    return lock.dir().filePath(lock.completeBaseName() + QLatin1String(".socket"));
+}
+
+bool QtDesktop::handOverToRunningCopy(const QString& path)
+{
+    constexpr auto Patience = std::chrono::seconds(3);
+    // The running copy has a working folder of its own.
+    return handOverToListener(handOverSocketPath(), QDir::current().absoluteFilePath(path),
+                              QDeadlineTimer(Patience));
+}
+
+void QtDesktop::listenForHandOvers(std::function<void(const QString& path)> receiver)
+{
+    if (!m_instanceLock || m_handOverServer)
+        return;
+    m_handOverServer = std::make_unique<HandOverServer>(std::move(receiver));
+    // Without the socket the program runs as before; only a later start cannot hand over to it.
+    m_handOverServer->listen(handOverSocketPath());
 }
 
 QDate QtDesktop::today()

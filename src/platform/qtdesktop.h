@@ -6,12 +6,16 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 
+class HandOverServer;
+
 // The desktop of a real session, on Qt's portable services.
 class QtDesktop final : public Desktop
 {
 public:
-    // The single-copy lock is a file in the user's runtime folder, named after the program.
+    // The single-copy lock is a file in the user's runtime folder, named after the program. The socket
+    // that a later start hands a saved reading over through lies next to it.
     explicit QtDesktop(const QString& instanceLockPath = defaultInstanceLockPath());
+    ~QtDesktop() override;
 
     static QString defaultInstanceLockPath();
     // The executable's name without its extension; it names the settings file and the lock.
@@ -24,6 +28,8 @@ public:
     QString setting(const QString& section, const QString& key) override;
     bool saveSetting(const QString& section, const QString& key, const QString& value) override;
     bool isAnotherInstanceRunning() override;
+    bool handOverToRunningCopy(const QString& path) override;
+    void listenForHandOvers(std::function<void(const QString& path)> receiver) override;
     QDate today() override;
     QString shortDateText(QDate date) override;
     QDate dateFromShortText(const QString& text) override;
@@ -34,7 +40,11 @@ public:
     void setClipboard(std::unique_ptr<QMimeData> content) override;
 
 private:
+    QString handOverSocketPath() const;
+
     QString m_instanceLockPath;
     std::unique_ptr<QLockFile> m_instanceLock;
+    // Declared after the lock, so that the socket is gone before the claim is given up.
+    std::unique_ptr<HandOverServer> m_handOverServer;
     QRandomGenerator m_random;
 };

@@ -242,26 +242,9 @@ void frmMain::cmdProceed_Click()
 
 void frmMain::cmdOpen_Click()
 {
-    Desktop& desktop = m_program.desktop();
-    const QString path = desktop.getOpenFileName(openReadingDialog());
-    if (path.isEmpty())
-        return;
-    // A file that names no sign is refused as one with the wrong name is: showing the result window's
-    // sample content for it would pass a broken file off as a reading.
-    const auto sign = hasSavedReadingExtension(path) ? readSavedReading(path) : std::nullopt;
-    if (!sign) {
-        desktop.showMessage(QStringLiteral("Please Check The File."), Desktop::Icon::Critical);
-        return;
-    }
-
-    m_program.reading().sunSignName = *sign;
-    m_program.ShowSunSignDetails();
-    m_program.ShowDesignDetails();
-
-    m_program.forms().form<frmHalcyraResult>()->show();
-    // Unloading this window runs its exit flow, which loads the farewell screen; the reading is what the
-    // user asked for, so the farewell waits, hidden, for a real exit.
-    m_program.unloadHandingOver(this);
+    const QString path = m_program.desktop().getOpenFileName(openReadingDialog());
+    if (!path.isEmpty())
+        emit openReadingRequested(path);
 }
 
 void frmMain::mnuExit_Click()

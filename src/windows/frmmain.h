@@ -24,6 +24,10 @@ public:
     // Shows one of the two promotional labels that share one place.
     void bringToFront(BrandLabel label);
 
+signals:
+    // The user chose a saved reading in the Open dialog; the program checks it and shows it.
+    void openReadingRequested(const QString& path);
+
 private slots:
     void cmdProceed_Click();
     void cmdOpen_Click();

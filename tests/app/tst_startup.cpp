@@ -1,8 +1,13 @@
 #include "app/cobrand.h"
+#include "app/frmexitscreen.h"
 #include "programfixture.h"
+#include "readings/scrambler.h"
+#include "testfiles.h"
+#include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestStartup : public QObject
@@ -24,6 +29,7 @@ private slots:
         QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
         QCOMPARE(fixture.desktop.seedCount, 0);
         QVERIFY(fixture.desktop.settings.isEmpty());
+        QVERIFY(fixture.desktop.handedOver.isEmpty());
     }
 
     void normalStartSeedsOnceAndShowsOnlyTheInputWindow()
@@ -37,6 +43,102 @@ private slots:
         auto* input = fixture.loaded<frmMain>();
         QVERIFY(input && input->isVisible());
         QCOMPARE(fixture.program.forms().loadedWindows(), QList<QWidget*>{input});
+    }
+
+    // A file on the command line is checked and shown as the input window's Open would, in place of the
+    // input window; a refused one gets Open's message, and then the input window comes as usual.
+    void startWithASavedReading_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("sign"); // shown, or empty when refused
+
+        QTest::newRow("a reading") << QStringLiteral("leo.hcy") << QByteArray("Slv\r\n")
+                                   << QStringLiteral("LEO");
+        QTest::newRow("upper-case extension")
+            << QStringLiteral("leo.HCY") << QByteArray("Slv\r\n") << QString();
+        QTest::newRow("no sign") << QStringLiteral("other.hcy") << QByteArray("{lz{\r\n") << QString();
+        QTest::newRow("missing") << QStringLiteral("missing.hcy") << QByteArray() << QString();
+    }
+
+    void startWithASavedReading()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, sign);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        if (!content.isEmpty())
+            QVERIFY(writeFileContent(path, content));
+        ProgramFixture fixture;
+        fixture.desktop.draws.enqueue(0.5);
+
+        QVERIFY(fixture.program.StartProgram(path));
+
+        QCOMPARE(fixture.desktop.seedCount, 1);
+        if (sign.isEmpty()) {
+            QCOMPARE(fixture.desktop.messages.size(), 1);
+            QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Please Check The File."));
+            QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
+            auto* input = fixture.loaded<frmMain>();
+            QVERIFY(input && input->isVisible());
+            QCOMPARE(fixture.program.forms().loadedWindows(), QList<QWidget*>{input});
+            // It is the start-up's input window, so its promotional label was drawn for.
+            QCOMPARE(fixture.program.coBrandRandomNumber(), 4);
+            return;
+        }
+        QVERIFY(fixture.desktop.messages.isEmpty());
+        auto* result = fixture.loaded<frmHalcyraResult>();
+        QVERIFY(result && result->isVisible());
+        QCOMPARE(ProgramFixture::control<QLabel>(result, QStringLiteral("lblResult(0)"))->text(), sign);
+        QCOMPARE(fixture.program.forms().loadedWindows(), QList<QWidget*>{result});
+        QCOMPARE(fixture.desktop.draws.size(), 1);
+
+        // Closing it leads to the farewell, as after any reading.
+        result->close();
+        QVERIFY(fixture.loaded<frmExitScreen>()->isVisible());
+    }
+
+    // A start with a file is a start as any other up to where the input window would appear: the update
+    // reminder asks first.
+    void theUpdateReminderAsksBeforeTheFileIsShown()
+    {
+        ProgramFixture fixture;
+        fixture.desktop.settings.insert(QStringLiteral("Settings/K|yh{pvu"), // "Duration", scrambled
+                                        ScrambleText(fixture.desktop.shortDateText(QDate(2020, 1, 1))));
+
+        QVERIFY(fixture.program.StartProgram(QStringLiteral("missing.hcy")));
+
+        QCOMPARE(fixture.desktop.messages.size(), 2);
+        QCOMPARE(fixture.desktop.messages[0].buttons, Desktop::Buttons::YesNo);
+        QCOMPARE(fixture.desktop.messages[1].text, QStringLiteral("Please Check The File."));
+    }
+
+    // A second start with a file hands it to the copy that runs and ends without a word; only when that
+    // copy does not take it does the start say that a copy runs.
+    void secondStartWithAFileHandsItOver_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("taken") << true;
+        QTest::newRow("not taken") << false;
+    }
+
+    void secondStartWithAFileHandsItOver()
+    {
+        QFETCH(bool, taken);
+        ProgramFixture fixture;
+        fixture.desktop.anotherInstanceRunning = true;
+        fixture.desktop.runningCopyTakesHandOver = taken;
+
+        QVERIFY(!fixture.program.StartProgram(QStringLiteral("leo.hcy")));
+
+        QCOMPARE(fixture.desktop.handedOver, QStringList{QStringLiteral("leo.hcy")});
+        QCOMPARE(fixture.desktop.messages.size(), taken ? 0 : 1);
+        if (!taken)
+            QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Application is already running"));
+        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QCOMPARE(fixture.desktop.seedCount, 0);
+        QVERIFY(!fixture.desktop.handOverReceiver);
     }
 
     void brandLabelInFront_data()

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Checks an installed Halcyra as a desktop meets it: the menu entry and the software-centre description
 # pass the freedesktop and AppStream validators, the icon that the entry names is there in both sizes,
-# and the entry's command starts the program.
+# the file type of saved readings is known and opens with Halcyra, and the entry's command starts the
+# program, to which a later start hands a saved reading over.
 #
 #   check_installed.sh install CMAKE BUILD_DIR APP_ID   a scratch install by cmake --install --prefix
 #   check_installed.sh deb CPACK BUILD_DIR APP_ID       the Debian package, unpacked
 #
-# Ends with 77 (skipped) when a validator is not installed and everything else passed.
+# Ends with 77 (skipped) when a validator or a freedesktop tool is not installed and everything else passed.
 set -euo pipefail
 
 if [ $# -ne 4 ]; then
@@ -69,14 +70,30 @@ desktop=$prefix/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no menu entry at share/applications/$id.desktop"
 [ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no description at share/metainfo/$id.metainfo.xml"
 
+# An icon in the hicolor theme's context, scalable and at 32x32.
+check_icon() {
+    local context=$1 name=$2
+    [ -s "$prefix/share/icons/hicolor/scalable/$context/$name.svg" ] || fail "no scalable icon $context/$name"
+    local png=$prefix/share/icons/hicolor/32x32/$context/$name.png
+    [ -s "$png" ] || fail "no 32x32 icon $context/$name"
+    # The width and height of a PNG are the two big-endian words at bytes 16 to 23.
+    local size
+    size=$(od -A n -t u1 -j 16 -N 8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+    [ "$size" = 32x32 ] || fail "the 32x32 icon $context/$name is $size"
+}
+
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = "$id" ] || fail "the menu entry names the icon '$icon', not '$id'"
-[ -s "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
-png=$prefix/share/icons/hicolor/32x32/apps/$icon.png
-[ -s "$png" ] || fail "no 32x32 icon"
-# The width and height of a PNG are the two big-endian words at bytes 16 to 23.
-size=$(od -A n -t u1 -j 16 -N 8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
-[ "$size" = 32x32 ] || fail "the 32x32 icon is $size"
+check_icon apps "$icon"
+
+# Saved readings: their file type, its icon, and the menu entry and description that claim it.
+type=application/x-halcyra-reading
+[ -s "$prefix/share/mime/packages/$id.xml" ] || fail "no file type at share/mime/packages/$id.xml"
+check_icon mimetypes "${type/\//-}"
+[ "$(sed -n 's/^MimeType=//p' "$desktop")" = "$type;" ] || fail "the menu entry does not open $type"
+[[ $(sed -n 's/^Exec=//p' "$desktop") == *" %f" ]] || fail "the menu entry's command takes no file"
+grep -q "<mediatype>$type</mediatype>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the description does not provide $type"
 
 missing=()
 if command -v desktop-file-validate >/dev/null; then
@@ -94,11 +111,42 @@ else
     missing+=(appstreamcli)
 fi
 
+# The file type as a desktop sees it, through the prefix's data alone: its caches built as the desktop's
+# triggers would, and nobody's own associations or desktop in the way.
+if command -v xdg-mime >/dev/null && command -v mimetype >/dev/null && command -v update-mime-database >/dev/null &&
+    command -v update-desktop-database >/dev/null; then
+    mkdir -p "$scratch/data-home" "$scratch/desktop-config"
+    desktop_env=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID
+        XDG_DATA_HOME="$scratch/data-home" XDG_CONFIG_HOME="$scratch/desktop-config"
+        XDG_DATA_DIRS="$prefix/share:/usr/share")
+    "${desktop_env[@]}" update-mime-database "$prefix/share/mime"
+    "${desktop_env[@]}" update-desktop-database "$prefix/share/applications"
+    printf 'Slv\r\n' >"$scratch/leo.hcy"
+    found=$("${desktop_env[@]}" xdg-mime query filetype "$scratch/leo.hcy")
+    [ "$found" = "$type" ] || fail "xdg-mime takes leo.hcy for $found, not $type"
+    found=$("${desktop_env[@]}" xdg-mime query default "$type")
+    [ "$found" = "$id.desktop" ] || fail "xdg-mime opens $type with '$found', not $id.desktop"
+    echo "xdg-mime: leo.hcy is $type, opened by $found"
+else
+    missing+=(xdg-mime mimetype update-mime-database update-desktop-database)
+fi
+
+# What the program says on its command line, before it shows any window.
+run_installed() {
+    env PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
+        XDG_CONFIG_HOME="$scratch/config" timeout 20 "$@"
+}
+mkdir -m 700 "$scratch/runtime" "$scratch/config"
+[ "$(run_installed halcyra --version 2>/dev/null)" = "halcyra 1.0" ] || fail "halcyra --version"
+status=0
+run_installed halcyra one.hcy two.hcy >"$scratch/out" 2>"$scratch/err" || status=$?
+[ $status -eq 2 ] && [ ! -s "$scratch/out" ] && grep -q '^Usage: ' "$scratch/err" ||
+    fail "halcyra with two files ended with $status: $(cat "$scratch/out" "$scratch/err")"
+
 # Start the program as the menu does, by the entry's command line without its field codes, and wait
 # for it to claim its single-copy lock: by then it has come through its start-up.
 command=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ *%[a-zA-Z]//g')
 [ -n "$command" ] || fail "the menu entry has no Exec line"
-mkdir -m 700 "$scratch/runtime" "$scratch/config"
 env PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
     XDG_CONFIG_HOME="$scratch/config" sh -c "exec $command" &
 program=$!
@@ -112,6 +160,20 @@ kill -0 "$program" 2>/dev/null || fail "'$command' ended at start-up"
 [ "$(readlink -f "/proc/$program/exe")" = "$(readlink -f "$prefix/bin/halcyra")" ] ||
     fail "'$command' started $(readlink -f "/proc/$program/exe"), not the installed program"
 echo "'$command' started the installed program"
+
+# A later start with a saved reading hands it to the running copy and ends at once, without a word. Had
+# it not, it would be showing its message box, which nobody answers, until the timeout.
+for _ in $(seq 100); do
+    [ -S "$scratch/runtime/halcyra.socket" ] && break
+    sleep 0.2
+done
+[ -S "$scratch/runtime/halcyra.socket" ] || fail "the running copy did not listen for a later start"
+printf 'Slv\r\n' >"$scratch/later.hcy"
+status=0
+(cd "$scratch" && run_installed halcyra later.hcy >"$scratch/out" 2>&1) || status=$?
+[ $status -eq 0 ] || fail "a later start with a file ended with $status: $(cat "$scratch/out")"
+kill -0 "$program" 2>/dev/null || fail "the running copy ended when a file was handed to it"
+echo "a later start handed later.hcy to the running copy"
 
 if [ ${#missing[@]} -gt 0 ]; then
     echo "skipped: not installed: ${missing[*]}"

@@ -1,8 +1,11 @@
+#include "platform/handovermessage.h"
 #include "platform/qtdesktop.h"
 
+#include <memory>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,6 +22,33 @@ QString startHolder(QProcess& holder, const QString& lockPath)
     return QString::fromLatin1(holder.readLine()).trimmed();
 }
 
+// Runs a later start that hands the reading over, and gives what it said. The event loop turns while it
+// runs, so that a copy listening in this process can answer.
+QString handOverFromLaterStart(const QString& lockPath, const QString& reading,
+                               const QString& workingFolder = QString())
+{
+    QProcess later;
+    later.setWorkingDirectory(workingFolder);
+    later.start(QStringLiteral(INSTANCE_HOLDER), {lockPath, reading});
+    if (!later.waitForStarted())
+        return QStringLiteral("did not start");
+    if (!QTest::qWaitFor([&later] { return later.state() == QProcess::NotRunning; }, 10000))
+        return QStringLiteral("did not end");
+    return QString::fromLatin1(later.readAllStandardOutput()).trimmed();
+}
+
+// A client that connects and then sends what a test gives it, if anything.
+std::unique_ptr<QLocalSocket> connectClient(const QString& socketPath, const QByteArray& bytes = {})
+{
+    auto client = std::make_unique<QLocalSocket>();
+    client->connectToServer(socketPath);
+    if (!client->waitForConnected(5000))
+        return nullptr;
+    if (!bytes.isEmpty())
+        client->write(bytes);
+    return client;
+}
+
 } // namespace
 
 class TestQtDesktop : public QObject
@@ -27,6 +57,7 @@ class TestQtDesktop : public QObject
 
     QTemporaryDir folder;
     QString lockPath() const { return folder.filePath(QStringLiteral("halcyra.lock")); }
+    QString socketPath() const { return folder.filePath(QStringLiteral("halcyra.socket")); }
 
 private slots:
     void aCopyInThisProcessKeepsTheClaim()
@@ -84,6 +115,85 @@ private slots:
     {
         QtDesktop desktop(QStringLiteral("/proc/halcyra-no-such-folder/halcyra.lock"));
         QVERIFY(!desktop.isAnotherInstanceRunning());
+    }
+
+    // A later start's file reaches the running copy with the later start's folder in front of it, over a
+    // socket next to the lock that only this user can reach.
+    void aLaterStartHandsItsFileToTheRunningCopy()
+    {
+        QtDesktop running(lockPath());
+        QVERIFY(!running.isAnotherInstanceRunning());
+        QStringList received;
+        running.listenForHandOvers([&received](const QString& path) { received << path; });
+
+        QCOMPARE(QFile::permissions(socketPath()) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::Permissions());
+        const QTemporaryDir elsewhere;
+        QCOMPARE(handOverFromLaterStart(lockPath(), QStringLiteral("leo.hcy"), elsewhere.path()),
+                 QStringLiteral("handed over"));
+        QCOMPARE(received, QStringList{elsewhere.filePath(QStringLiteral("leo.hcy"))});
+    }
+
+    void withNobodyListeningNothingIsHandedOver()
+    {
+        QtDesktop running(lockPath());
+        QVERIFY(!running.isAnotherInstanceRunning());
+        QCOMPARE(handOverFromLaterStart(lockPath(), QStringLiteral("/tmp/leo.hcy")),
+                 QStringLiteral("not handed over"));
+    }
+
+    // Clients that send garbage, too much, nothing, or half a message are dropped, report nothing, and
+    // keep nobody else out for long.
+    void brokenAndHostileClientsAreDropped()
+    {
+        QtDesktop running(lockPath());
+        QVERIFY(!running.isAnotherInstanceRunning());
+        QStringList received;
+        running.listenForHandOvers([&received](const QString& path) { received << path; });
+
+        const QByteArray tag = HandOverMessage::Tag;
+        auto garbage = connectClient(socketPath(), QByteArray("GET / HTTP/1.1\r\n\r\n"));
+        auto flood = connectClient(socketPath(), tag + QByteArray(16 * 1024 * 1024, 'a'));
+        auto silent = connectClient(socketPath());
+        auto midway = connectClient(socketPath(), tag + "/tmp/le");
+        QVERIFY(garbage && flood && silent && midway);
+        midway->disconnectFromServer();
+
+        QTRY_COMPARE(garbage->state(), QLocalSocket::UnconnectedState);
+        QTRY_COMPARE(flood->state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(handOverFromLaterStart(lockPath(), QStringLiteral("/tmp/leo.hcy")),
+                 QStringLiteral("handed over"));
+        QCOMPARE(received, QStringList{QStringLiteral("/tmp/leo.hcy")});
+        QTRY_COMPARE_WITH_TIMEOUT(silent->state(), QLocalSocket::UnconnectedState, 5000);
+
+        // Silent clients in every place only delay a real hand-over until they are dropped.
+        std::vector<std::unique_ptr<QLocalSocket>> squatters;
+        for (int i = 0; i < 8; ++i)
+            squatters.push_back(connectClient(socketPath()));
+        QCOMPARE(handOverFromLaterStart(lockPath(), QStringLiteral("/tmp/aries.hcy")),
+                 QStringLiteral("handed over"));
+        QCOMPARE(received.size(), 2);
+        QCOMPARE(received.last(), QStringLiteral("/tmp/aries.hcy"));
+    }
+
+    // The killed copy leaves its lock and its socket behind; the next start takes both over.
+    void aSocketLeftByAKilledCopyDoesNotBlockTheNextStart()
+    {
+        QProcess holder;
+        QCOMPARE(startHolder(holder, lockPath()), QStringLiteral("claimed"));
+        QTRY_VERIFY(QFile::exists(socketPath()));
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(QFile::exists(socketPath()));
+
+        QtDesktop next(lockPath());
+        QVERIFY(!next.isAnotherInstanceRunning());
+        QStringList received;
+        next.listenForHandOvers([&received](const QString& path) { received << path; });
+        QCOMPARE(handOverFromLaterStart(lockPath(), QStringLiteral("/tmp/leo.hcy")),
+                 QStringLiteral("handed over"));
+        QCOMPARE(received, QStringList{QStringLiteral("/tmp/leo.hcy")});
     }
 
     // The store is a file in a folder of the program's own name, and the scrambled key, which is full of

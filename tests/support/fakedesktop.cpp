@@ -54,6 +54,17 @@ bool FakeDesktop::isAnotherInstanceRunning()
     return anotherInstanceRunning;
 }
 
+bool FakeDesktop::handOverToRunningCopy(const QString& path)
+{
+    handedOver.append(path);
+    return runningCopyTakesHandOver;
+}
+
+void FakeDesktop::listenForHandOvers(std::function<void(const QString& path)> receiver)
+{
+    handOverReceiver = std::move(receiver);
+}
+
 QDate FakeDesktop::today()
 {
     return todayDate;

@@ -36,6 +36,13 @@ public:
     QMap<QString, QString> settings; // "section/key" to value
     bool settingsWritable = true;
 
+    // The hand-over between copies: what this start handed to a running copy, whether that copy takes
+    // it, and what the program listens with, once it does; handOverFromLaterStart() plays a later start.
+    QStringList handedOver;
+    bool runningCopyTakesHandOver = true;
+    std::function<void(const QString& path)> handOverReceiver;
+    void handOverFromLaterStart(const QString& path) const { handOverReceiver(path); }
+
     void openUrl(const QUrl& url) override;
     Answer showMessage(const QString& text, Icon icon, Buttons buttons) override;
     QString getOpenFileName(const FileDialog& dialog) override;
@@ -43,6 +50,8 @@ public:
     QString setting(const QString& section, const QString& key) override;
     bool saveSetting(const QString& section, const QString& key, const QString& value) override;
     bool isAnotherInstanceRunning() override;
+    bool handOverToRunningCopy(const QString& path) override;
+    void listenForHandOvers(std::function<void(const QString& path)> receiver) override;
     QDate today() override;
     QString shortDateText(QDate date) override;
     QDate dateFromShortText(const QString& text) override;
