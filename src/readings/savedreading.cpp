@@ -1,5 +1,6 @@
 #include "savedreading.h"
 
+#include "platform/unixsocket.h"
 #include "readings/scrambler.h"
 #include "readings/wholefile.h"
 #include "signs/signtables.h"
@@ -8,7 +9,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -51,17 +51,13 @@ std::optional<QString> readSavedReading(const QString& path)
     // Opening a named pipe for reading waits for a writer, unless it is opened without blocking. The
     // type is then checked on the opened file itself, so that nothing swapped in after a check by name
     // can get past it.
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
-        return std::nullopt;
+    const UniqueFd descriptor(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status = {};
     QFile file;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+    if (!descriptor.isValid() || ::fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;
-    }
     const QString name = sunSignNameFromSavedReading(file);
     if (!signIndexOf(name))
         return std::nullopt;

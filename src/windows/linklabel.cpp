@@ -1,5 +1,6 @@
 #include "linklabel.h"
 
+#include "windows/accessiblefactory.h"
 #include "windows/focusmark.h"
 
 #include <QAccessibleWidget>
@@ -35,23 +36,12 @@ public:
     }
 };
 
-QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
-        return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(linkLabelAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    useAccessibleInterface<LinkLabel, LinkLabelAccessible>();
     setCursor(Qt::PointingHandCursor);
     // Tab only: a click opens the page at once and has no use for the focus.
     setFocusPolicy(Qt::TabFocus);

@@ -1,5 +1,7 @@
 #include "pagestack.h"
 
+#include "windows/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QChildEvent>
 
@@ -21,36 +23,19 @@ public:
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child ? int(pages().indexOf(child->object())) : -1;
+        return child ? int(pages().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
 
 private:
-    QList<QObject*> pages() const
-    {
-        QList<QObject*> shown;
-        for (QWidget* page : static_cast<PageStack*>(widget())->shownPages())
-            shown.append(page);
-        return shown;
-    }
+    QList<QWidget*> pages() const { return static_cast<const PageStack*>(widget())->shownPages(); }
 };
-
-QAccessibleInterface* pageStackAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(PageStack::staticMetaObject.className()))
-        return new PageStackAccessible(static_cast<PageStack*>(object));
-    return nullptr;
-}
 
 } // namespace
 
 PageStack::PageStack(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pageStackAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    useAccessibleInterface<PageStack, PageStackAccessible>();
 }
 
 QList<QWidget*> PageStack::shownPages() const

@@ -1,15 +1,13 @@
 #include "fulldisk.h"
+#include "platform/unixsocket.h"
 #include "readings/savedreading.h"
 #include "testfiles.h"
 
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 class TestSavedReading : public QObject
 {
@@ -104,11 +102,7 @@ private slots:
         QFETCH(QString, kind);
         const QTemporaryDir ownFolder;
         QString path = ownFolder.filePath(QStringLiteral("reading.hcy"));
-        int listener = -1;
-        const auto closeListener = qScopeGuard([&listener] {
-            if (listener >= 0)
-                ::close(listener);
-        });
+        UniqueFd listener;
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(path));
         } else if (kind == QLatin1String("pipe")) {
@@ -116,14 +110,12 @@ private slots:
         } else if (kind == QLatin1String("device")) {
             path = QStringLiteral("/dev/zero");
         } else if (kind == QLatin1String("socket")) {
-            listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address = {};
-            address.sun_family = AF_UNIX;
-            const QByteArray name = QFile::encodeName(path);
-            QVERIFY(name.size() < qsizetype(sizeof address.sun_path));
-            std::copy(name.begin(), name.end(), address.sun_path);
-            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            QCOMPARE(::listen(listener, 1), 0);
+            const auto address = unixSocketAddress(path);
+            QVERIFY(address);
+            listener = newUnixStreamSocket();
+            QCOMPARE(::bind(listener.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address),
+                     0);
+            QCOMPARE(::listen(listener.get(), 1), 0);
         } else if (kind == QLatin1String("read fails")) {
             path = QStringLiteral("/proc/self/mem");
         } else if (kind == QLatin1String("unreadable")) {
