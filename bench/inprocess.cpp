@@ -15,7 +15,7 @@
 
 #include "programfixture.h"
 #include "readings/savedreading.h"
-#include "windows/formstyle.h"
+#include "widgets/formstyle.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 

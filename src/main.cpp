@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 #include "app/program.h"
 #include "platform/qtdesktop.h"
-#include "windows/formstyle.h"
+#include "widgets/formstyle.h"
 
 #include <cstdio>
 #include <QApplication>

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "windows/brandlabel.h"
 
-// Which of the input window's two promotional labels, which cover the same place, the user sees.
-enum class BrandLabel
-{
-    FullBrand,
-    CoBrand,
-    AsLoaded
-};
+#include <QtGlobal>
 
 // 6r + 1 rounded to the nearest whole number: 1 to 7, where 1 and 7 come up half as often as the rest.
 qint16 coBrandNumber(double fraction);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/links.h"
+#include "platform/links.h"
 
 #include <QString>
 

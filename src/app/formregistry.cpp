@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QPointer>
-#include <utility>
-
-FormRegistry::FormRegistry(Program& program)
-    : m_program(program)
-{}
 
 FormRegistry::~FormRegistry()
 {
@@ -18,10 +14,13 @@ FormRegistry::~FormRegistry()
         delete m_entries.back().window;
 }
 
-void FormRegistry::add(std::type_index type, QWidget* window, std::function<void()> unloadHandler)
+void FormRegistry::add(std::type_index type, QWidget* window, FormHooks* hooks)
 {
-    m_entries.push_back({type, window, std::move(unloadHandler)});
+    m_entries.push_back({type, window, hooks});
     window->installEventFilter(this);
+    // Escape and the dialog's own buttons finish a dialog, which then only hides.
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        connect(dialog, &QDialog::finished, this, [this, dialog] { unload(dialog); });
     connect(window, &QObject::destroyed, this, [this](QObject* gone) {
         const auto entry = findWindow(gone);
         if (entry != m_entries.end())
@@ -48,10 +47,10 @@ void FormRegistry::unload(QWidget* window)
     if (entry == m_entries.end() || entry->unloading)
         return;
     entry->unloading = true;
-    // The handler may load or unload other windows, which moves the entries around.
-    const auto handler = entry->unloadHandler;
+    // The hook may load or unload other windows, which moves the entries around.
+    FormHooks* const hooks = entry->hooks;
     const QPointer<QWidget> alive(window);
-    handler();
+    hooks->Form_Unload();
 
     if (alive) {
         entry = findWindow(window);

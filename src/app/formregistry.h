@@ -1,35 +1,52 @@
 #pragma once
 
+#include "widgets/formhooks.h"
+
 #include <functional>
+#include <map>
 #include <QObject>
 #include <QWidget>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
-class Program;
+// A program window: a widget with the load and unload hooks that the registry runs. (Qt 6.4's moc cannot
+// read a concept, so the registry's templates state it as static assertions.)
+template <class Window>
+inline constexpr bool IsForm = std::is_base_of_v<QWidget, Window>&& std::is_base_of_v<FormHooks, Window>;
 
 // The program-wide window instances. Referring to a window class that is not loaded builds a fresh
 // window and runs its Form_Load, without showing it. Unloading runs the window's Form_Unload and
 // destroys it, so the next reference starts again from the window's initial contents. The close box
-// of every registered window unloads it. Windows are kept in the order they were loaded.
+// of every registered window unloads it, and so does a dialog's finishing. Windows are kept in the
+// order they were loaded. The registry builds each window with the factory the program gives it for
+// that class, which also connects the window's requests.
 class FormRegistry : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit FormRegistry(Program& program);
+    FormRegistry() = default;
     ~FormRegistry() override;
 
-    // The loaded instance of Form, loading it first when needed.
-    template <class Form>
-    Form* form();
-
-    // The loaded instance of Form, or nullptr; never loads.
-    template <class Form>
-    Form* loaded() const
+    template <class Window>
+    void setFactory(std::function<Window*()> build)
     {
-        const auto entry = findType(typeid(Form));
-        return entry == m_entries.end() ? nullptr : static_cast<Form*>(entry->window);
+        static_assert(IsForm<Window>, "a window derives from QWidget and FormHooks");
+        m_factories[typeid(Window)] = std::move(build);
+    }
+
+    // The loaded instance of Window, loading it first when needed.
+    template <class Window>
+    Window* form();
+
+    // The loaded instance of Window, or nullptr; never loads.
+    template <class Window>
+    Window* loaded() const
+    {
+        static_assert(IsForm<Window>, "a window derives from QWidget and FormHooks");
+        const auto entry = findType(typeid(Window));
+        return entry == m_entries.end() ? nullptr : static_cast<Window*>(entry->window);
     }
 
     void unload(QWidget* window);
@@ -52,31 +69,29 @@ private:
     {
         std::type_index type;
         QWidget* window;
-        std::function<void()> unloadHandler;
+        FormHooks* hooks;
         bool unloading = false;
     };
     using Entries = std::vector<Entry>;
 
     Entries::const_iterator findType(std::type_index type) const;
     Entries::iterator findWindow(const QObject* window);
-    void add(std::type_index type, QWidget* window, std::function<void()> unloadHandler);
+    void add(std::type_index type, QWidget* window, FormHooks* hooks);
 
-    Program& m_program;
+    std::map<std::type_index, std::function<QWidget*()>> m_factories;
     Entries m_entries;
 };
 
-template <class Form>
-Form* FormRegistry::form()
+template <class Window>
+Window* FormRegistry::form()
 {
-    if (Form* existing = loaded<Form>())
+    if (Window* existing = loaded<Window>())
         return existing;
-    auto* window = new Form(m_program);
-    add(typeid(Form), window, [window] {
-        if constexpr (requires { window->Form_Unload(); })
-            window->Form_Unload();
-    });
+    const auto factory = m_factories.find(typeid(Window));
+    Q_ASSERT_X(factory != m_factories.end(), "FormRegistry::form", "no factory for this window");
+    auto* window = static_cast<Window*>(factory->second());
+    add(typeid(Window), window, window);
     emit formLoaded(window);
-    if constexpr (requires { window->Form_Load(); })
-        window->Form_Load();
+    window->Form_Load();
     return window;
 }

@@ -1,10 +1,9 @@
 #include "frmabout.h"
 
-#include "app/links.h"
-#include "app/program.h"
-#include "windows/artwork.h"
-#include "windows/formstyle.h"
-#include "windows/linklabel.h"
+#include "platform/links.h"
+#include "widgets/artwork.h"
+#include "widgets/formstyle.h"
+#include "widgets/linklabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,14 +34,12 @@ LinkLabel* makeWhiteLink(const QString& text, QWidget* parent, const char* name)
 
 } // namespace
 
-frmAbout::frmAbout(Program& program)
-    : m_program(program)
+frmAbout::frmAbout(const modHelp& help)
 {
     setUpWindow(this, QStringLiteral("frmAbout"));
     setFont(verdana(8.25));
     setBackground(this, Black);
     const Twips twips(this);
-    const modHelp& help = m_program.help();
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
@@ -101,12 +98,8 @@ frmAbout::frmAbout(Program& program)
     centreOnScreen(this);
 }
 
-void frmAbout::reject()
-{
-    cmdOK_Click();
-}
-
 void frmAbout::cmdOK_Click()
 {
-    m_program.forms().unload(this);
+    // Closing unloads the window, as its close box does.
+    close();
 }

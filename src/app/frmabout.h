@@ -1,23 +1,19 @@
 #pragma once
 
+#include "widgets/formhooks.h"
+
 #include <QDialog>
 
-class Program;
+class modHelp;
 
 // The about window: the product's name, version and purpose, and two of the maker's pages.
-class frmAbout : public QDialog
+class frmAbout : public QDialog, public FormHooks
 {
     Q_OBJECT
 
 public:
-    explicit frmAbout(Program& program);
-
-    // Escape, like "OK" and the close box, unloads the window.
-    void reject() override;
+    explicit frmAbout(const modHelp& help);
 
 private slots:
     void cmdOK_Click();
-
-private:
-    Program& m_program;
 };

@@ -1,14 +1,13 @@
 #include "frmexitscreen.h"
 
 #include "app/farewelltexts.h"
-#include "app/links.h"
 #include "app/modtellafriend.h"
-#include "app/program.h"
 #include "platform/desktop.h"
-#include "windows/artwork.h"
-#include "windows/focusmark.h"
-#include "windows/formstyle.h"
-#include "windows/linklabel.h"
+#include "platform/links.h"
+#include "widgets/artwork.h"
+#include "widgets/focusmark.h"
+#include "widgets/formstyle.h"
+#include "widgets/linklabel.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -81,8 +80,9 @@ Field* makeField(QWidget* frame, const char* name)
 
 } // namespace
 
-frmExitScreen::frmExitScreen(Program& program)
-    : m_program(program)
+frmExitScreen::frmExitScreen(Desktop& desktop, const modHelp& help)
+    : m_desktop(desktop)
+    , m_help(help)
 {
     setUpWindow(this, QStringLiteral("frmExitScreen"));
     setFont(verdana(8.25));
@@ -229,10 +229,9 @@ LinkLabel* frmExitScreen::buildSoftwareFrame()
 
 void frmExitScreen::Form_Load()
 {
-    Desktop& desktop = m_program.desktop();
-    desktop.seedRandomFromTimer();
+    m_desktop.seedRandomFromTimer();
     // r * 4 stays below 4 for every r below 1: scaling by a power of two is exact in double precision.
-    const int number = static_cast<int>(desktop.randomFraction() * FarewellTexts::AppealCount);
+    const int number = static_cast<int>(m_desktop.randomFraction() * FarewellTexts::AppealCount);
     Label2->setText(FarewellTexts::appeal(number));
 
     // Above every other window, without taking the focus from the one the user is in.
@@ -242,7 +241,7 @@ void frmExitScreen::Form_Load()
 
 void frmExitScreen::Form_Unload()
 {
-    m_program.UnloadAllForms();
+    emit endRequested();
 }
 
 bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
@@ -276,8 +275,8 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if ((field == txtEmail || field == txtFriendEmail) &&
             static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
-            m_program.desktop().showMessage(QStringLiteral("Email Address Cannot Contain Space"),
-                                            Desktop::Icon::Critical);
+            m_desktop.showMessage(QStringLiteral("Email Address Cannot Contain Space"),
+                                  Desktop::Icon::Critical);
             field->setFocus();
             return true;
         }
@@ -302,7 +301,7 @@ void frmExitScreen::restorePlaceholder(QWidget* field)
 
 void frmExitScreen::cmdClose_Click()
 {
-    m_program.UnloadAllForms();
+    emit endRequested();
 }
 
 void frmExitScreen::Check1_Click()
@@ -311,24 +310,17 @@ void frmExitScreen::Check1_Click()
         return;
     // Putting the button up toggles it once more; that call finds it up and does nothing.
     Check1->setChecked(false);
-    m_program.help().OpenHomePage();
+    m_help.OpenHomePage();
 }
 
 void frmExitScreen::lblGoToHome_Click()
 {
-    m_program.help().OpenSoftwareCatalogue();
+    m_help.OpenSoftwareCatalogue();
 }
 
 void frmExitScreen::cmdSubmit_Click()
 {
-    modTellAFriend& tellAFriend = m_program.tellAFriend();
-    // Kept even when a test below refuses them.
-    tellAFriend.entries = {trimSpaces(textOf(txtName)), trimSpaces(textOf(txtEmail)),
-                           trimSpaces(textOf(txtMessage)), trimSpaces(textOf(txtFriendName)),
-                           trimSpaces(textOf(txtFriendEmail))};
-    if (const auto refusal = emailRefusal(tellAFriend.entries)) {
-        m_program.desktop().showMessage(*refusal, Desktop::Icon::Critical);
-        return;
-    }
-    tellAFriend.SubmitReferral();
+    emit referralRequested({trimSpaces(textOf(txtName)), trimSpaces(textOf(txtEmail)),
+                            trimSpaces(textOf(txtMessage)), trimSpaces(textOf(txtFriendName)),
+                            trimSpaces(textOf(txtFriendEmail))});
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "widgets/formhooks.h"
+
 #include <QHash>
 #include <QWidget>
 
+class Desktop;
 class LinkLabel;
-class Program;
+class modHelp;
+struct ReferralEntries;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -13,15 +17,21 @@ class QPushButton;
 // The farewell window that closing a reading window leads to: an appeal to visit the maker's forum,
 // links to the maker's pages and a form that refers the program to a friend. Closing it ends the
 // program.
-class frmExitScreen : public QWidget
+class frmExitScreen : public QWidget, public FormHooks
 {
     Q_OBJECT
 
 public:
-    explicit frmExitScreen(Program& program);
+    frmExitScreen(Desktop& desktop, const modHelp& help);
 
-    void Form_Load();
-    void Form_Unload();
+    void Form_Load() override;
+    void Form_Unload() override;
+
+signals:
+    // The user is done: every window goes, and the program ends.
+    void endRequested();
+    // The referral form was sent with these entries, exactly as its fields hold them.
+    void referralRequested(const ReferralEntries& entries);
 
 protected:
     // The referral fields' placeholders and the e-mail fields' refusal of spaces.
@@ -39,7 +49,8 @@ private:
     void clearPlaceholder(QWidget* field);
     void restorePlaceholder(QWidget* field);
 
-    Program& m_program;
+    Desktop& m_desktop;
+    const modHelp& m_help;
 
     QLabel* Label2 = nullptr;
     QPushButton* Check1 = nullptr;

@@ -1,7 +1,7 @@
 #include "modtellafriend.h"
 
-#include "app/links.h"
 #include "platform/desktop.h"
+#include "platform/links.h"
 
 #include <QUrl>
 
@@ -70,6 +70,17 @@ QString referralAddress(const ReferralEntries& entries)
 modTellAFriend::modTellAFriend(Desktop& desktop)
     : m_desktop(desktop)
 {}
+
+void modTellAFriend::Submit(const ReferralEntries& formEntries)
+{
+    // Kept even when a test refuses them.
+    entries = formEntries;
+    if (const auto refusal = emailRefusal(entries)) {
+        m_desktop.showMessage(*refusal, Desktop::Icon::Critical);
+        return;
+    }
+    SubmitReferral();
+}
 
 void modTellAFriend::SubmitReferral()
 {

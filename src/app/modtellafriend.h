@@ -53,8 +53,10 @@ public:
     ReferralEntries entries;
     QString ReferralUrl;
 
-    // Refuses the entries with one message, or builds ReferralUrl and opens it. The e-mail tests come
-    // before, in the farewell window.
+    // Takes the entries of the farewell window's form and sends them, or refuses them with the message of
+    // the first test they fail: the e-mail tests, then those of SubmitReferral.
+    void Submit(const ReferralEntries& formEntries);
+    // Refuses the entries with one message, or builds ReferralUrl and opens it.
     void SubmitReferral();
     void OpenReferralPage() const;
 

@@ -6,6 +6,7 @@
 #include "app/updatereminder.h"
 #include "platform/desktop.h"
 #include "readings/savedreading.h"
+#include "signs/sunsign.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -16,7 +17,6 @@ Program::Program(Desktop& desktop)
     : m_desktop(desktop)
     , m_help(desktop)
     , m_tellAFriend(desktop)
-    , m_forms(*this)
     , m_resultPages([this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); })
     , m_handedOver([this](const QString& path) {
         // Once every window is unloaded the program is ending, and nothing is shown any more.
@@ -28,10 +28,38 @@ Program::Program(Desktop& desktop)
         result->activateWindow();
     })
 {
-    QObject::connect(&m_forms, &FormRegistry::formLoaded, &m_forms, [this](QWidget* window) {
-        if (auto* input = qobject_cast<frmMain*>(window))
-            QObject::connect(input, &frmMain::openReadingRequested, input,
-                             [this](const QString& path) { openSavedReading(path); });
+    setUpForms();
+}
+
+void Program::setUpForms()
+{
+    // Each window is built from the services it uses, and its requests are answered here.
+    m_forms.setFactory<frmMain>([this] {
+        auto* input = new frmMain(m_desktop, m_help);
+        QObject::connect(input, &frmMain::readingRequested, input,
+                         [this](qint16 day, const QString& month) { showReadingFor(day, month); });
+        QObject::connect(input, &frmMain::openReadingRequested, input,
+                         [this](const QString& path) { openSavedReading(path); });
+        QObject::connect(input, &frmMain::aboutRequested, input, [this, input] { showAbout(input); });
+        QObject::connect(input, &frmMain::farewellRequested, input, [this] { showExitScreen(); });
+        return input;
+    });
+    m_forms.setFactory<frmHalcyraResult>([this] {
+        auto* result = new frmHalcyraResult(m_desktop, m_help, m_reading);
+        QObject::connect(result, &frmHalcyraResult::backRequested, result,
+                         [this, result] { goBack(result); });
+        QObject::connect(result, &frmHalcyraResult::aboutRequested, result,
+                         [this, result] { showAbout(result); });
+        QObject::connect(result, &frmHalcyraResult::farewellRequested, result, [this] { showExitScreen(); });
+        return result;
+    });
+    m_forms.setFactory<frmAbout>([this] { return new frmAbout(m_help); });
+    m_forms.setFactory<frmExitScreen>([this] {
+        auto* farewell = new frmExitScreen(m_desktop, m_help);
+        QObject::connect(farewell, &frmExitScreen::endRequested, farewell, [this] { UnloadAllForms(); });
+        QObject::connect(farewell, &frmExitScreen::referralRequested, farewell,
+                         [this](const ReferralEntries& entries) { m_tellAFriend.Submit(entries); });
+        return farewell;
     });
 }
 
@@ -105,6 +133,28 @@ bool Program::openSavedReading(const QString& path)
     return true;
 }
 
+void Program::showReadingFor(qint16 birthDay, const QString& birthMonthName)
+{
+    m_reading.birthDay = birthDay;
+    m_reading.birthMonthName = birthMonthName;
+    if (const auto sign = DetermineSunSign(birthDay, birthMonthName))
+        m_reading.sunSignName = *sign;
+    ShowSunSignDetails();
+    ShowDesignDetails();
+
+    m_forms.form<frmHalcyraResult>()->show();
+    // The input window asked for this while its proceed button is still pressed, so its exit flow
+    // leaves the farewell alone.
+    if (auto* input = m_forms.loaded<frmMain>())
+        m_forms.unload(input);
+}
+
+void Program::goBack(QWidget* resultWindow)
+{
+    m_forms.form<frmMain>()->show();
+    unloadHandingOver(resultWindow);
+}
+
 void Program::showReading(const QString& sunSignName)
 {
     // As Back would: a reading on the screen goes, and the new one opens afresh on its first page.
@@ -135,10 +185,10 @@ void Program::showAbout(QWidget* opener)
 
 void Program::ShowSunSignDetails()
 {
-    m_halcyra.ShowSunSignDetails(m_reading.sunSignName, m_resultPages);
+    modHalcyra::ShowSunSignDetails(m_reading.sunSignName, m_resultPages);
 }
 
 void Program::ShowDesignDetails()
 {
-    m_halcyra.ShowDesignDetails(m_reading.sunSignName, m_resultPages);
+    modHalcyra::ShowDesignDetails(m_reading.sunSignName, m_resultPages);
 }

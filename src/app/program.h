@@ -2,8 +2,8 @@
 
 #include "app/formregistry.h"
 #include "app/handedoverreading.h"
-#include "app/links.h"
 #include "app/modtellafriend.h"
+#include "platform/links.h"
 #include "signs/currentreading.h"
 #include "signs/modhalcyra.h"
 
@@ -12,8 +12,8 @@
 class Desktop;
 class QWidget;
 
-// The program-wide state and the program's life: start-up, the farewell that closing a reading window
-// leads to, and the end once every window is unloaded.
+// The program-wide state and the program's life: start-up, the windows and what their requests lead
+// to, the farewell that closing a reading window leads to, and the end once every window is unloaded.
 class Program
 {
 public:
@@ -52,16 +52,17 @@ public:
     // Write the current reading's sign into the result window, loading it when the sign is known.
     void ShowSunSignDetails();
     void ShowDesignDetails();
-    const modHalcyra& signTables() const { return m_halcyra; }
 
 private:
+    void setUpForms();
+    void showReadingFor(qint16 birthDay, const QString& birthMonthName);
     void showReading(const QString& sunSignName);
+    void goBack(QWidget* resultWindow);
 
     Desktop& m_desktop;
     modHelp m_help;
     modTellAFriend m_tellAFriend;
     CurrentReading m_reading;
-    modHalcyra m_halcyra;
     qint16 intCoBrandRandomNumber = 0;
     bool m_handingOver = false;
     FormRegistry m_forms;

@@ -1,7 +1,7 @@
 #include "updatereminder.h"
 
-#include "app/links.h"
 #include "platform/desktop.h"
+#include "platform/links.h"
 #include "readings/scrambler.h"
 
 namespace {

@@ -1,31 +1,17 @@
 #include "readingdocument.h"
 
-#include "signs/modhalcyra.h"
 #include "signs/readingcaptions.h"
-#include "signs/resultpages.h"
+#include "signs/signcatalogue.h"
 
 namespace {
 
-// Takes down what the sign operations would write into the result window, so the document holds
-// exactly the texts the window shows.
-class WrittenPages : public ResultPages
-{
-public:
-    std::array<QString, 17> results;
-    std::array<QString, 2> traits;
-
-    void setResultText(int index, const QString& text) override { results.at(index) = text; }
-    void setTraitsText(int index, const QString& text) override { traits.at(index) = text; }
-    void setSignPicture(int) override {}
-};
-
 template <std::size_t N>
 ReadingDocument::Section section(const char* name, const ReadingCaptions::Caption (&captions)[N],
-                                 const WrittenPages& pages)
+                                 const Sign& sign)
 {
     ReadingDocument::Section section{QLatin1String(name), {}};
-    for (const auto& [valueIndex, caption] : captions)
-        section.cells.append({QLatin1String(caption), pages.results.at(valueIndex)});
+    for (const auto& [value, caption] : captions)
+        section.cells.append({QLatin1String(caption), sign.englishValue(value)});
     return section;
 }
 
@@ -38,36 +24,24 @@ QString escaped(const QString& text)
 
 std::optional<ReadingDocument> ReadingDocument::forSign(const QString& signName)
 {
-    WrittenPages pages;
-    bool written = false;
-    const modHalcyra::PagesAccess access = [&]() -> ResultPages& {
-        written = true;
-        return pages;
-    };
-    modHalcyra signs;
-    signs.ShowSunSignDetails(signName, access);
-    signs.ShowDesignDetails(signName, access);
-    if (!written)
+    const Sign* sign = findSign(signName);
+    if (!sign)
         return std::nullopt;
 
     ReadingDocument document;
     document.m_signName = signName;
-    document.m_sections = {section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, pages),
-                           section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, pages)};
-    for (std::size_t i = 0; i < document.m_traits.size(); ++i)
-        document.m_traits[i] = {QLatin1String(ReadingCaptions::Traits[i]), pages.traits[i]};
+    document.m_picturePath = sign->picture();
+    document.m_sections = {section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *sign),
+                           section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *sign)};
+    for (const Trait trait : {Trait::Positive, Trait::Negative})
+        document.m_traits[int(trait)] = {QLatin1String(ReadingCaptions::Traits[int(trait)]),
+                                         sign->englishTraits(trait)};
     return document;
 }
 
 QString ReadingDocument::title() const
 {
     return QStringLiteral("Halcyra reading: %1").arg(m_signName);
-}
-
-QString ReadingDocument::picturePath() const
-{
-    // The drawings are named after the signs, in small letters.
-    return QStringLiteral(":/signs/%1.svg").arg(m_signName.toLower());
 }
 
 QString ReadingDocument::plainText() const

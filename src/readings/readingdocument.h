@@ -26,9 +26,9 @@ public:
     static std::optional<ReadingDocument> forSign(const QString& signName);
 
     static QString heading() { return QStringLiteral("Halcyra"); }
-    QString signName() const { return m_signName; } // "Aquarius"
-    QString title() const;                          // "Halcyra reading: Aquarius"
-    QString picturePath() const;                    // the sign's drawing, an SVG resource
+    QString signName() const { return m_signName; }       // "Aquarius"
+    QString title() const;                                // "Halcyra reading: Aquarius"
+    QString picturePath() const { return m_picturePath; } // the sign's drawing, an SVG resource
 
     // The design page, then the sun-sign page.
     const std::array<Section, 2>& sections() const { return m_sections; }
@@ -41,6 +41,7 @@ public:
 
 private:
     QString m_signName;
+    QString m_picturePath;
     std::array<Section, 2> m_sections;
     std::array<Cell, 2> m_traits;
 };

@@ -3,7 +3,7 @@
 #include "platform/unixsocket.h"
 #include "readings/scrambler.h"
 #include "readings/wholefile.h"
-#include "signs/signtables.h"
+#include "signs/signcatalogue.h"
 
 #include <fcntl.h>
 #include <QBuffer>
@@ -59,7 +59,7 @@ std::optional<QString> readSavedReading(const QString& path)
         !file.open(descriptor.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;
     const QString name = sunSignNameFromSavedReading(file);
-    if (!signIndexOf(name))
+    if (!findSign(name))
         return std::nullopt;
     return name;
 }

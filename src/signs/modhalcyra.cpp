@@ -1,59 +1,49 @@
 #include "modhalcyra.h"
 
 #include "signs/resultpages.h"
+#include "signs/signcatalogue.h"
 
-std::optional<int> modHalcyra::findSign(const QString& sunSignName) const
-{
-    // Before the first reading the catalogue holds twelve empty names, which no name may match.
-    if (sunSignName.isEmpty())
-        return std::nullopt;
-    for (int index = 0; index < SignCount; ++index) {
-        if (m_sunSign.SignName[index] == sunSignName)
-            return index;
-    }
-    return std::nullopt;
-}
+namespace {
 
-void modHalcyra::ShowSunSignDetails(const QString& sunSignName, const PagesAccess& pages)
+constexpr ReadingValue SunSignPageValues[] = {
+    ReadingValue::SunSign,       ReadingValue::Element,    ReadingValue::RulingPlanet,
+    ReadingValue::LuckyNumber,   ReadingValue::LuckyColor, ReadingValue::LuckyDay,
+    ReadingValue::BirthStone,    ReadingValue::Quality,    ReadingValue::Compatibility,
+    ReadingValue::FamousPersons,
+};
+
+constexpr ReadingValue DesignPageValues[] = {
+    ReadingValue::DesignStyle,          ReadingValue::DesignKeywords,
+    ReadingValue::DesignFavouriteColor, ReadingValue::DesignOtherFavouriteColors,
+    ReadingValue::DesignSignature,      ReadingValue::DesignAttributes,
+    ReadingValue::DesignSunSign,
+};
+
+} // namespace
+
+namespace modHalcyra {
+
+void ShowSunSignDetails(const QString& sunSignName, const PagesAccess& pages)
 {
-    m_sunSign = sunSignTableTexts();
-    const auto index = findSign(sunSignName);
-    if (!index)
+    const Sign* sign = findSign(sunSignName);
+    if (!sign)
         return;
-
-    const SunSignTables& t = m_sunSign;
-    const int i = *index;
     ResultPages& page = pages();
-    page.setResultText(0, t.SignName[i].toUpper());
-    page.setResultText(1, t.SignElement[i]);
-    page.setResultText(2, t.RulingPlanet[i]);
-    page.setResultText(3, t.LuckyNumber[i]);
-    page.setResultText(4, t.LuckyColor[i]);
-    page.setResultText(5, t.LuckyDay[i]);
-    page.setResultText(6, t.BirthStone[i]);
-    page.setResultText(7, t.SignQuality[i]);
-    page.setResultText(8, t.Compatibility[i]);
-    page.setResultText(9, t.FamousPersons[i]);
-    page.setTraitsText(0, t.PositiveTraits[i]);
-    page.setTraitsText(1, t.NegativeTraits[i]);
+    for (const ReadingValue value : SunSignPageValues)
+        page.setResultText(value, sign->englishValue(value));
+    for (const Trait trait : {Trait::Positive, Trait::Negative})
+        page.setTraitsText(trait, sign->englishTraits(trait));
 }
 
-void modHalcyra::ShowDesignDetails(const QString& sunSignName, const PagesAccess& pages)
+void ShowDesignDetails(const QString& sunSignName, const PagesAccess& pages)
 {
-    m_design = designTableTexts();
-    const auto index = findSign(sunSignName);
-    if (!index)
+    const Sign* sign = findSign(sunSignName);
+    if (!sign)
         return;
-
-    const DesignTables& t = m_design;
-    const int i = *index;
     ResultPages& page = pages();
-    page.setResultText(10, t.DesignStyle[i]);
-    page.setResultText(11, t.DesignKeywords[i]);
-    page.setResultText(12, t.DesignFavouriteColor[i]);
-    page.setResultText(13, t.DesignOtherFavouriteColors[i]);
-    page.setResultText(14, t.DesignSignature[i]);
-    page.setResultText(15, t.DesignAttributes[i]);
-    page.setResultText(16, m_sunSign.SignName[i].toUpper());
-    page.setSignPicture(i + 1);
+    for (const ReadingValue value : DesignPageValues)
+        page.setResultText(value, sign->englishValue(value));
+    page.setSignPicture(sign->picture());
 }
+
+} // namespace modHalcyra

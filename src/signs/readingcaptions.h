@@ -1,34 +1,44 @@
 #pragma once
 
-// The captions of a reading's values, in the order the result window shows them, each with the number
-// of the value it heads (see ResultPages). The window and everything that takes a reading out of the
-// program share them, so a printed or copied reading reads exactly like the window.
+#include "signs/signcatalogue.h"
+
+// The captions of a reading's values, in the order the result window shows them, each with the value
+// it heads. The window and everything that takes a reading out of the program share them, so a
+// printed or copied reading reads exactly like the window.
 namespace ReadingCaptions {
 
 struct Caption
 {
-    int valueIndex;
+    ReadingValue value;
     const char* text;
 };
 
 inline constexpr Caption DesignPage[] = {
-    {16, "Sun Sign"},
-    {11, "Design Keywords"},
-    {12, "Design Favourite Color"},
-    {13, "Design Other Favourite Colors"},
-    {10, "Design Style"},
-    {14, "Design Signature"},
-    {15, "Design Attributes"},
+    {ReadingValue::DesignSunSign, "Sun Sign"},
+    {ReadingValue::DesignKeywords, "Design Keywords"},
+    {ReadingValue::DesignFavouriteColor, "Design Favourite Color"},
+    {ReadingValue::DesignOtherFavouriteColors, "Design Other Favourite Colors"},
+    {ReadingValue::DesignStyle, "Design Style"},
+    {ReadingValue::DesignSignature, "Design Signature"},
+    {ReadingValue::DesignAttributes, "Design Attributes"},
 };
 
 // "Rulling" is how the window has always spelled it.
 inline constexpr Caption SunSignPage[] = {
-    {0, "Sun Sign"},  {1, "Element"},     {2, "Rulling Planet"}, {3, "Lucky Number"},  {4, "Lucky Color"},
-    {5, "Lucky Day"}, {6, "Birth Stone"}, {7, "Quality"},        {8, "Compatibility"}, {9, "Famous Person"},
+    {ReadingValue::SunSign, "Sun Sign"},
+    {ReadingValue::Element, "Element"},
+    {ReadingValue::RulingPlanet, "Rulling Planet"},
+    {ReadingValue::LuckyNumber, "Lucky Number"},
+    {ReadingValue::LuckyColor, "Lucky Color"},
+    {ReadingValue::LuckyDay, "Lucky Day"},
+    {ReadingValue::BirthStone, "Birth Stone"},
+    {ReadingValue::Quality, "Quality"},
+    {ReadingValue::Compatibility, "Compatibility"},
+    {ReadingValue::FamousPersons, "Famous Person"},
 };
 
-// By trait box number: positive, then negative.
-inline constexpr const char* Traits[] = {"Positive Traits", "Negative Traits"};
+// By trait: positive, then negative.
+inline constexpr const char* Traits[TraitCount] = {"Positive Traits", "Negative Traits"};
 
 // The result window's tab captions, which name the two pages.
 inline constexpr const char* DesignPageName = "Halcyra Details";

@@ -1,18 +1,17 @@
 #include "frmhalcyraresult.h"
 
-#include "app/links.h"
-#include "app/program.h"
 #include "platform/desktop.h"
+#include "platform/links.h"
 #include "readings/readingdocument.h"
 #include "readings/readingexport.h"
 #include "readings/savedreading.h"
+#include "signs/currentreading.h"
 #include "signs/readingcaptions.h"
-#include "windows/artwork.h"
-#include "windows/formstyle.h"
-#include "windows/frmmain.h"
-#include "windows/linklabel.h"
-#include "windows/pagestack.h"
-#include "windows/promotexts.h"
+#include "widgets/artwork.h"
+#include "widgets/formstyle.h"
+#include "widgets/linklabel.h"
+#include "widgets/pagestack.h"
+#include "widgets/promotexts.h"
 #include "windows/readingmenus.h"
 
 #include <algorithm>
@@ -37,6 +36,7 @@ const QString SampleSignName = QStringLiteral("YOUR SUN SIGN");
 const QString SampleValue = QStringLiteral("Not available");
 const QString SampleTraits = QStringLiteral("No reading has been written to this page.");
 
+// The names the value labels have always had: "lblResult(10)" shows the design style.
 QString indexedName(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -69,8 +69,10 @@ QFrame* makePage(PageStack* stack, QWidget* client, const QRect& place, const ch
 
 } // namespace
 
-frmHalcyraResult::frmHalcyraResult(Program& program)
-    : m_program(program)
+frmHalcyraResult::frmHalcyraResult(Desktop& desktop, const modHelp& help, const CurrentReading& reading)
+    : m_desktop(desktop)
+    , m_help(help)
+    , m_reading(reading)
 {
     setUpWindow(this, QStringLiteral("frmHalcyraResult"), Qt::WindowMinimizeButtonHint);
     buildMenus();
@@ -98,9 +100,11 @@ void frmHalcyraResult::buildMenus()
         {"mnuExportPicture", "Export as Pic&ture...", exportReadingAsPicture},
         {"mnuCopyReading", "&Copy Reading", copyReading},
     };
-    for (const auto& [name, text, act] : ReadingEntries) {
-        QAction* entry = mnuFile->addAction(QLatin1String(text), this, [this, act] { actOnReading(act); });
-        entry->setObjectName(QLatin1String(name));
+    for (const ReadingEntry& readingEntry : ReadingEntries) {
+        const ReadingAction act = readingEntry.act;
+        QAction* entry =
+            mnuFile->addAction(QLatin1String(readingEntry.text), this, [this, act] { actOnReading(act); });
+        entry->setObjectName(QLatin1String(readingEntry.name));
         if (act == printReading)
             entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     }
@@ -108,13 +112,12 @@ void frmHalcyraResult::buildMenus()
     QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmHalcyraResult::mnuExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    addHelpAndDonateMenus(this, m_program);
+    addHelpAndDonateMenus(this, m_help, [this] { emit aboutRequested(); });
 }
 
 void frmHalcyraResult::buildControls()
 {
     const Twips twips(this);
-    const modHelp& help = m_program.help();
 
     QWidget* client = addBlackClientArea(this);
 
@@ -122,7 +125,7 @@ void frmHalcyraResult::buildControls()
         QStringLiteral("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
         client, QStringLiteral("Label61"));
     twips.place(Label61, 30, 0, 9495, 195);
-    connect(Label61, &LinkLabel::clicked, this, [&help] { help.OpenHomePage(); });
+    connect(Label61, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
 
     // The tab strip's tabs above a panel; the page of the selected tab lies on the panel.
     TS = new QTabBar(client);
@@ -169,7 +172,7 @@ void frmHalcyraResult::buildControls()
     lblCobrand->setWordWrap(true);
     setBackground(lblCobrand, Black);
     twips.place(lblCobrand, 120, 165, 8025, 615);
-    connect(lblCobrand, &LinkLabel::clicked, this, [&help] { help.OpenCoBrandPage(); });
+    connect(lblCobrand, &LinkLabel::clicked, this, [this] { m_help.OpenCoBrandPage(); });
 
     auto* cmdBack = new QPushButton(QStringLiteral("&Back"), client);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
@@ -196,7 +199,7 @@ void frmHalcyraResult::buildDesignPage()
     // Where each caption of the design page and its value stand, in the order of the captions.
     struct Row
     {
-        int captionIndex;
+        int captionNumber; // the caption's label is lblCaption(captionNumber)
         int captionTop;
         int valueLeft;
         int valueTop;
@@ -208,46 +211,51 @@ void frmHalcyraResult::buildDesignPage()
     static_assert(std::size(Rows) == std::size(ReadingCaptions::DesignPage));
     for (std::size_t r = 0; r < std::size(Rows); ++r) {
         const Row& row = Rows[r];
-        const auto [valueIndex, text] = ReadingCaptions::DesignPage[r];
-        QLabel* caption = addCaption(fraDesign, row.captionIndex, QLatin1String(text), 120, row.captionTop);
-        QLabel* value = valueIndex == 10 || valueIndex == 15
-                            ? addWrappingValue(fraDesign, valueIndex, row.valueLeft, row.valueTop, 8955, 435)
-                            : addValue(fraDesign, valueIndex, row.valueLeft, row.valueTop, valueIndex == 16);
-        caption->setBuddy(value);
+        const auto& [value, text] = ReadingCaptions::DesignPage[r];
+        QLabel* caption = addCaption(fraDesign, indexedName("lblCaption", row.captionNumber),
+                                     QLatin1String(text), 120, row.captionTop);
+        // The two paragraphs wrap in boxes as wide as the page; the sign's name is bold.
+        const bool paragraph = value == ReadingValue::DesignStyle || value == ReadingValue::DesignAttributes;
+        caption->setBuddy(paragraph
+                              ? addWrappingValue(fraDesign, value, row.valueLeft, row.valueTop, 8955, 435)
+                              : addValue(fraDesign, value, row.valueLeft, row.valueTop,
+                                         value == ReadingValue::DesignSunSign));
     }
-    setResultText(16, SampleSignName);
+    setResultText(ReadingValue::DesignSunSign, SampleSignName);
 }
 
 void frmHalcyraResult::buildSunSignPage()
 {
-    const auto& Captions = ReadingCaptions::SunSignPage;
-    // On this page each caption k heads value k.
+    // On this page caption k heads value k, in rows down the page; the famous persons, last, wrap in a
+    // wider box.
     static_assert([] {
         for (int k = 0; k < int(std::size(ReadingCaptions::SunSignPage)); ++k) {
-            if (ReadingCaptions::SunSignPage[k].valueIndex != k)
+            if (int(ReadingCaptions::SunSignPage[k].value) != k)
                 return false;
         }
         return true;
     }());
-    constexpr int RulingPlanet = 2;
-    constexpr int FamousPersons = 9;
-    for (int k = 0; k < FamousPersons; ++k) {
-        const int top = 150 + 356 * k;
-        QLabel* caption = addCaption(fraSunSign, k, QLatin1String(Captions[k].text), 120, top);
-        caption->setBuddy(addValue(fraSunSign, k, 2040, top, k == 0));
+    for (const auto& [value, text] : ReadingCaptions::SunSignPage) {
+        const int k = int(value);
+        const bool famousPersons = value == ReadingValue::FamousPersons;
+        const int top = famousPersons ? 3360 : 150 + 356 * k;
+        QLabel* caption = addCaption(fraSunSign, indexedName("lblCaption", k), QLatin1String(text), 120, top);
+        caption->setBuddy(famousPersons
+                              ? addWrappingValue(fraSunSign, value, 2040, top, 7100, 405)
+                              : addValue(fraSunSign, value, 2040, top, value == ReadingValue::SunSign));
         // The caption keeps its spelling on screen; a screen reader says the word.
-        if (k == RulingPlanet)
+        if (value == ReadingValue::RulingPlanet)
             caption->setAccessibleName(QStringLiteral("Ruling Planet"));
     }
-    addCaption(fraSunSign, FamousPersons, QLatin1String(Captions[FamousPersons].text), 120, 3360)
-        ->setBuddy(addWrappingValue(fraSunSign, FamousPersons, 2040, 3360, 7100, 405));
-    setResultText(0, SampleSignName);
+    setResultText(ReadingValue::SunSign, SampleSignName);
 
     const Twips twips(this);
     const auto& TraitCaptions = ReadingCaptions::Traits;
-    for (int i = 0; i < 2; ++i) {
-        const int left = i == 0 ? 120 : 4740;
-        QLabel* caption = addCaption(fraSunSign, 10 + i, QLatin1String(TraitCaptions[i]), left, 3840);
+    for (const Trait trait : {Trait::Positive, Trait::Negative}) {
+        const int i = int(trait);
+        const int left = trait == Trait::Positive ? 120 : 4740;
+        QLabel* caption = addCaption(fraSunSign, indexedName("lblCaption", 10 + i),
+                                     QLatin1String(TraitCaptions[i]), left, 3840);
         auto* traits = new QPlainTextEdit(fraSunSign);
         traits->setObjectName(indexedName("txtTraits", i));
         caption->setBuddy(traits);
@@ -261,7 +269,7 @@ void frmHalcyraResult::buildSunSignPage()
         twips.place(traits, left, 4150, 4400, 855);
         txtTraits[i] = traits;
         // Written once the box has its size, so the text is laid out once, at its final width.
-        setTraitsText(i, SampleTraits);
+        setTraitsText(trait, SampleTraits);
     }
 
     picSunSign = new QLabel(fraSunSign);
@@ -272,29 +280,30 @@ void frmHalcyraResult::buildSunSignPage()
     picSunSign->setPixmap(samplePicture(picSunSign->size()));
 }
 
-QLabel* frmHalcyraResult::addCaption(QWidget* page, int index, const QString& caption, int left, int top)
+QLabel* frmHalcyraResult::addCaption(QWidget* page, const QString& name, const QString& caption, int left,
+                                     int top)
 {
     auto* label = new QLabel(caption, page);
-    label->setObjectName(indexedName("lblCaption", index));
+    label->setObjectName(name);
     label->setFont(verdana(8.25, true));
     setForeground(label, Grey);
     Twips(this).placeSized(label, left, top);
     return label;
 }
 
-QLabel* frmHalcyraResult::makeValue(QWidget* page, int index, bool bold)
+QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold)
 {
     auto* label = new QLabel(SampleValue, page);
-    label->setObjectName(indexedName("lblResult", index));
+    label->setObjectName(indexedName("lblResult", int(value)));
     label->setFont(verdana(8.25, bold));
     setForeground(label, Cyan);
-    lblResult[index] = label;
+    lblResult[int(value)] = label;
     return label;
 }
 
-QLabel* frmHalcyraResult::addValue(QWidget* page, int index, int left, int top, bool bold)
+QLabel* frmHalcyraResult::addValue(QWidget* page, ReadingValue value, int left, int top, bool bold)
 {
-    QLabel* label = makeValue(page, index, bold);
+    QLabel* label = makeValue(page, value, bold);
     // Every value starts as the same sample in one of two fonts, so the sample is measured once a font.
     QSize& sampleSize = m_sampleValueSize[bold ? 1 : 0];
     if (!sampleSize.isValid())
@@ -304,37 +313,38 @@ QLabel* frmHalcyraResult::addValue(QWidget* page, int index, int left, int top, 
     return label;
 }
 
-QLabel* frmHalcyraResult::addWrappingValue(QWidget* page, int index, int left, int top, int width, int height)
+QLabel* frmHalcyraResult::addWrappingValue(QWidget* page, ReadingValue value, int left, int top, int width,
+                                           int height)
 {
-    QLabel* label = makeValue(page, index, false);
+    QLabel* label = makeValue(page, value, false);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips(this).place(label, left, top, width, height);
     return label;
 }
 
-void frmHalcyraResult::setResultText(int index, const QString& text)
+void frmHalcyraResult::setResultText(ReadingValue value, const QString& text)
 {
-    QLabel* label = lblResult.at(index);
+    QLabel* label = lblResult.at(int(value));
     label->setText(text);
     // Short values keep to their text; long ones wrap inside their fixed box.
     if (!label->wordWrap())
         label->adjustSize();
 }
 
-void frmHalcyraResult::setTraitsText(int index, const QString& text)
+void frmHalcyraResult::setTraitsText(Trait trait, const QString& text)
 {
     // Not setPlainText(), which lays the paragraph out once more than clearing and inserting do; for
     // the two paragraphs of a reading that was a tenth of the time the window took to show.
-    QPlainTextEdit* box = txtTraits.at(index);
+    QPlainTextEdit* box = txtTraits.at(int(trait));
     box->clear();
     box->insertPlainText(text);
     box->moveCursor(QTextCursor::Start);
 }
 
-void frmHalcyraResult::setSignPicture(int pictureNumber)
+void frmHalcyraResult::setSignPicture(const QString& drawing)
 {
-    const QPixmap picture = SignImageList::picture(pictureNumber, devicePixelRatioF());
+    const QPixmap picture = SignPicture::draw(drawing, devicePixelRatioF());
     if (!picture.isNull())
         picSunSign->setPixmap(picture);
 }
@@ -347,7 +357,7 @@ void frmHalcyraResult::Form_Load()
 
 void frmHalcyraResult::Form_Unload()
 {
-    m_program.showExitScreen();
+    emit farewellRequested();
 }
 
 void frmHalcyraResult::TS_Click()
@@ -359,28 +369,28 @@ void frmHalcyraResult::TS_Click()
 
 void frmHalcyraResult::cmdSave_Click()
 {
-    const QString path = m_program.desktop().getSaveFileName(saveReadingDialog());
+    const QString path = m_desktop.getSaveFileName(saveReadingDialog());
     if (path.isEmpty())
         return;
     // A save that fails leaves the file that was there before, and says why.
-    if (const auto failure = saveReading(path, m_program.reading().sunSignName))
-        m_program.desktop().showMessage(savingFailedMessage(path, *failure), Desktop::Icon::Critical);
+    if (const auto failure = saveReading(path, m_reading.sunSignName))
+        m_desktop.showMessage(savingFailedMessage(path, *failure), Desktop::Icon::Critical);
 }
 
 void frmHalcyraResult::actOnReading(ReadingAction act)
 {
     // The window shows the current reading; one that names no sign shows no reading to take out.
-    if (const auto document = ReadingDocument::forSign(m_program.reading().sunSignName))
-        act(m_program.desktop(), *document);
+    if (const auto document = ReadingDocument::forSign(m_reading.sunSignName))
+        act(m_desktop, *document);
 }
 
 void frmHalcyraResult::cmdBack_Click()
 {
-    m_program.forms().form<frmMain>()->show();
-    m_program.unloadHandingOver(this);
+    emit backRequested();
 }
 
 void frmHalcyraResult::mnuExit_Click()
 {
-    m_program.forms().unload(this);
+    // Closing unloads the window, as its close box does.
+    close();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "signs/resultpages.h"
+#include "widgets/formhooks.h"
 
 #include <array>
 #include <QMainWindow>
 
+struct CurrentReading;
 class Desktop;
-class Program;
+class modHelp;
 class ReadingDocument;
 class QFrame;
 class QLabel;
@@ -15,19 +17,28 @@ class QTabBar;
 
 // The result window: one reading on two pages, the design page and the sun-sign page, switched by a
 // tab strip. Its values are written from outside, by the sign operations; it reads no tables itself.
-class frmHalcyraResult : public QMainWindow, public ResultPages
+class frmHalcyraResult : public QMainWindow, public ResultPages, public FormHooks
 {
     Q_OBJECT
 
 public:
-    explicit frmHalcyraResult(Program& program);
+    // Saves, prints and exports the reading that the program keeps as the current one.
+    frmHalcyraResult(Desktop& desktop, const modHelp& help, const CurrentReading& reading);
 
-    void Form_Load();
-    void Form_Unload();
+    void Form_Load() override;
+    void Form_Unload() override;
 
-    void setResultText(int index, const QString& text) override;
-    void setTraitsText(int index, const QString& text) override;
-    void setSignPicture(int pictureNumber) override;
+    void setResultText(ReadingValue value, const QString& text) override;
+    void setTraitsText(Trait trait, const QString& text) override;
+    void setSignPicture(const QString& drawing) override;
+
+signals:
+    // The input window is to take this window's place.
+    void backRequested();
+    void aboutRequested();
+    // The window is being unloaded: the farewell follows, unless the program is handing over to the
+    // other reading window.
+    void farewellRequested();
 
 private slots:
     void TS_Click();
@@ -44,17 +55,19 @@ private:
     void buildControls();
     void buildDesignPage();
     void buildSunSignPage();
-    QLabel* addCaption(QWidget* page, int index, const QString& caption, int left, int top);
-    QLabel* makeValue(QWidget* page, int index, bool bold);
-    QLabel* addValue(QWidget* page, int index, int left, int top, bool bold);
-    QLabel* addWrappingValue(QWidget* page, int index, int left, int top, int width, int height);
+    QLabel* addCaption(QWidget* page, const QString& name, const QString& caption, int left, int top);
+    QLabel* makeValue(QWidget* page, ReadingValue value, bool bold);
+    QLabel* addValue(QWidget* page, ReadingValue value, int left, int top, bool bold);
+    QLabel* addWrappingValue(QWidget* page, ReadingValue value, int left, int top, int width, int height);
 
-    Program& m_program;
+    Desktop& m_desktop;
+    const modHelp& m_help;
+    const CurrentReading& m_reading;
     QTabBar* TS = nullptr;
     QFrame* fraDesign = nullptr;
     QFrame* fraSunSign = nullptr;
     QLabel* picSunSign = nullptr;
-    std::array<QLabel*, 17> lblResult{};
-    std::array<QPlainTextEdit*, 2> txtTraits{};
+    std::array<QLabel*, ReadingValueCount> lblResult{};
+    std::array<QPlainTextEdit*, TraitCount> txtTraits{};
     std::array<QSize, 2> m_sampleValueSize; // plain, bold
 };

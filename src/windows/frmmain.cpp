@@ -1,17 +1,14 @@
 #include "frmmain.h"
 
-#include "app/cobrand.h"
-#include "app/links.h"
-#include "app/program.h"
 #include "platform/desktop.h"
+#include "platform/links.h"
 #include "readings/savedreading.h"
+#include "signs/inputcheck.h"
 #include "signs/sunsign.h"
-#include "windows/datelist.h"
-#include "windows/formstyle.h"
-#include "windows/frmhalcyraresult.h"
-#include "windows/inputcheck.h"
-#include "windows/linklabel.h"
-#include "windows/promotexts.h"
+#include "widgets/datelist.h"
+#include "widgets/formstyle.h"
+#include "widgets/linklabel.h"
+#include "widgets/promotexts.h"
 #include "windows/readingmenus.h"
 
 #include <QComboBox>
@@ -52,8 +49,9 @@ void styleEntryField(QWidget* field, const char* name)
 
 } // namespace
 
-frmMain::frmMain(Program& program)
-    : m_program(program)
+frmMain::frmMain(Desktop& desktop, const modHelp& help)
+    : m_desktop(desktop)
+    , m_help(help)
 {
     setUpWindow(this, QStringLiteral("frmMain"));
     buildMenus();
@@ -69,25 +67,24 @@ void frmMain::buildMenus()
     QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    addHelpAndDonateMenus(this, m_program);
+    addHelpAndDonateMenus(this, m_help, [this] { emit aboutRequested(); });
 }
 
 void frmMain::buildControls()
 {
     const Twips twips(this);
-    const modHelp& help = m_program.help();
 
     QWidget* client = addBlackClientArea(this);
 
     auto* Label14 = addTealLink(QStringLiteral("Join the discussions on the Orvane Forum"), client,
                                 QStringLiteral("Label14"));
     twips.place(Label14, 1342, 30, 4830, 195);
-    connect(Label14, &LinkLabel::clicked, this, [&help] { help.OpenHomePage(); });
+    connect(Label14, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
 
     auto* Label3 = addTealLink(QStringLiteral("Visit us now at %1").arg(mainSiteHost()), client,
                                QStringLiteral("Label3"));
     twips.place(Label3, 1522, 240, 4470, 195);
-    connect(Label3, &LinkLabel::clicked, this, [&help] { help.OpenHomePage(); });
+    connect(Label3, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
 
     auto* Label4 =
         new QLabel(QStringLiteral("Halcyra tells you more about the interior design styles that suit "
@@ -152,8 +149,8 @@ void frmMain::buildControls()
         setBackground(label, Black);
         twips.place(label, 120, 165, 7185, 615);
     }
-    connect(lblCobrand, &LinkLabel::clicked, this, [&help] { help.OpenCoBrandPage(); });
-    connect(lblFullBrand, &LinkLabel::clicked, this, [&help] { help.OpenFullBrandPage(); });
+    connect(lblCobrand, &LinkLabel::clicked, this, [this] { m_help.OpenCoBrandPage(); });
+    connect(lblFullBrand, &LinkLabel::clicked, this, [this] { m_help.OpenFullBrandPage(); });
 
     setTabOrder(txtName, cboDate);
     setTabOrder(cboDate, cboMonth);
@@ -191,7 +188,7 @@ void frmMain::Form_Unload()
 {
     if (m_cmdProceedPressed)
         return;
-    m_program.showExitScreen();
+    emit farewellRequested();
 }
 
 void frmMain::bringToFront(BrandLabel label)
@@ -216,7 +213,7 @@ bool frmMain::ValidateInput()
                                              cboMonth->currentIndex(), cboYear->currentText().toInt());
     if (!rejection)
         return true;
-    m_program.desktop().showMessage(rejection->message, rejection->icon);
+    m_desktop.showMessage(rejection->message, rejection->icon);
     if (rejection->nameMissing)
         txtName->setFocus();
     return false;
@@ -228,26 +225,20 @@ void frmMain::cmdProceed_Click()
     if (!ValidateInput())
         return;
 
-    CurrentReading& reading = m_program.reading();
-    reading.birthDay = static_cast<qint16>(cboDate->currentText().toShort());
-    reading.birthMonthName = englishMonthNames().value(cboMonth->currentIndex());
-    if (const auto sign = DetermineSunSign(reading.birthDay, reading.birthMonthName))
-        reading.sunSignName = *sign;
-    m_program.ShowSunSignDetails();
-    m_program.ShowDesignDetails();
-
-    m_program.forms().form<frmHalcyraResult>()->show();
-    m_program.forms().unload(this);
+    // Whoever shows the reading unloads this window while the button still counts as pressed.
+    emit readingRequested(static_cast<qint16>(cboDate->currentText().toShort()),
+                          englishMonthNames().value(cboMonth->currentIndex()));
 }
 
 void frmMain::cmdOpen_Click()
 {
-    const QString path = m_program.desktop().getOpenFileName(openReadingDialog());
+    const QString path = m_desktop.getOpenFileName(openReadingDialog());
     if (!path.isEmpty())
         emit openReadingRequested(path);
 }
 
 void frmMain::mnuExit_Click()
 {
-    m_program.forms().unload(this);
+    // Closing unloads the window, as its close box does.
+    close();
 }

@@ -1,14 +1,12 @@
 #include "readingmenus.h"
 
-#include "app/program.h"
+#include "platform/links.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
 
-void addHelpAndDonateMenus(QMainWindow* window, Program& program)
+void addHelpAndDonateMenus(QMainWindow* window, const modHelp& help, const std::function<void()>& about)
 {
-    const modHelp& help = program.help();
-
     QMenu* mnuHelp = window->menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
 
@@ -23,8 +21,7 @@ void addHelpAndDonateMenus(QMainWindow* window, Program& program)
                                             [&help] { help.OpenDownloadPage(); });
     mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
     mnuHelp->addSeparator();
-    QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), window,
-                                           [window, &program] { program.showAbout(window); });
+    QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), window, about);
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
     // A menu-bar entry without a menu acts at the first click.

@@ -1,6 +1,4 @@
 #include "app/formregistry.h"
-#include "app/program.h"
-#include "fakedesktop.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,42 +9,41 @@ QStringList journal;
 
 // Small windows that note their load and unload in the journal.
 template <int Id>
-class NoteForm : public QWidget
+class NoteForm : public QWidget, public FormHooks
 {
 public:
-    explicit NoteForm(Program&) {}
-    void Form_Load() { journal << QStringLiteral("load %1").arg(Id); }
-    void Form_Unload() { journal << QStringLiteral("unload %1").arg(Id); }
+    void Form_Load() override { journal << QStringLiteral("load %1").arg(Id); }
+    void Form_Unload() override { journal << QStringLiteral("unload %1").arg(Id); }
 };
 
 // On unload it loads another window, as the reading windows load the farewell screen.
-class LoadsOnUnload : public QWidget
+class LoadsOnUnload : public QWidget, public FormHooks
 {
 public:
-    explicit LoadsOnUnload(Program& program)
-        : m_program(program)
+    explicit LoadsOnUnload(FormRegistry& forms)
+        : m_forms(forms)
     {}
-    void Form_Unload() { m_program.forms().form<NoteForm<9>>()->show(); }
+    void Form_Unload() override { m_forms.form<NoteForm<9>>()->show(); }
 
 private:
-    Program& m_program;
+    FormRegistry& m_forms;
 };
 
 // On unload it unloads every window, as the farewell screen does.
-class UnloadsAllOnUnload : public QWidget
+class UnloadsAllOnUnload : public QWidget, public FormHooks
 {
 public:
-    explicit UnloadsAllOnUnload(Program& program)
-        : m_program(program)
+    explicit UnloadsAllOnUnload(FormRegistry& forms)
+        : m_forms(forms)
     {}
-    void Form_Unload()
+    void Form_Unload() override
     {
         journal << QStringLiteral("unload all");
-        m_program.forms().unloadAll();
+        m_forms.unloadAll();
     }
 
 private:
-    Program& m_program;
+    FormRegistry& m_forms;
 };
 
 void processDeletes()
@@ -60,20 +57,36 @@ class TestFormRegistry : public QObject
 {
     Q_OBJECT
 
-    FakeDesktop desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<FormRegistry> registry;
 
-    FormRegistry& forms() { return program->forms(); }
+    FormRegistry& forms() { return *registry; }
+
+    template <class Window>
+    void addFactory()
+    {
+        registry->setFactory<Window>([this] {
+            if constexpr (std::is_constructible_v<Window, FormRegistry&>)
+                return new Window(*registry);
+            else
+                return new Window;
+        });
+    }
 
 private slots:
     void init()
     {
         journal.clear();
-        program = std::make_unique<Program>(desktop);
+        registry = std::make_unique<FormRegistry>();
+        addFactory<NoteForm<1>>();
+        addFactory<NoteForm<2>>();
+        addFactory<NoteForm<3>>();
+        addFactory<NoteForm<9>>();
+        addFactory<LoadsOnUnload>();
+        addFactory<UnloadsAllOnUnload>();
     }
     void cleanup()
     {
-        program.reset();
+        registry.reset();
         processDeletes();
     }
 
@@ -119,7 +132,7 @@ private slots:
         QPointer<QWidget> dialog = forms().form<NoteForm<2>>();
         dialog->setParent(opener, Qt::Dialog);
 
-        program.reset();
+        registry.reset();
 
         QVERIFY(dialog.isNull());
     }

@@ -1,5 +1,5 @@
 #include "app/frmabout.h"
-#include "app/links.h"
+#include "platform/links.h"
 #include "programfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"

@@ -1,6 +1,6 @@
 #include "app/farewelltexts.h"
 #include "app/frmexitscreen.h"
-#include "app/links.h"
+#include "platform/links.h"
 #include "programfixture.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/links.h"
 #include "app/modtellafriend.h"
 #include "fakedesktop.h"
+#include "platform/links.h"
 
 #include <QTest>
 #include <QUrlQuery>

@@ -1,6 +1,6 @@
-#include "app/links.h"
 #include "app/updatereminder.h"
 #include "fakedesktop.h"
+#include "platform/links.h"
 #include "readings/scrambler.h"
 
 #include <QTest>

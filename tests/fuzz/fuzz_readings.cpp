@@ -3,6 +3,7 @@
 #include "readings/scrambler.h"
 #include "signs/modhalcyra.h"
 #include "signs/resultpages.h"
+#include "signs/signcatalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -44,46 +45,47 @@ class RecordingPages : public ResultPages
 public:
     int texts = 0;
     QString shownName;
-    int picture = 0;
+    QString picture;
 
-    void setResultText(int index, const QString& text) override
+    void setResultText(ReadingValue value, const QString& text) override
     {
-        check(index >= 0 && index <= 16, "a value label that exists");
-        if (index == 0)
+        check(int(value) >= 0 && int(value) < ReadingValueCount, "a value label that exists");
+        if (value == ReadingValue::SunSign)
             shownName = text;
         ++texts;
     }
-    void setTraitsText(int index, const QString&) override
+    void setTraitsText(Trait trait, const QString&) override
     {
-        check(index == 0 || index == 1, "a trait box that exists");
+        check(trait == Trait::Positive || trait == Trait::Negative, "a trait box that exists");
         ++texts;
     }
-    void setSignPicture(int pictureNumber) override { picture = pictureNumber; }
+    void setSignPicture(const QString& drawing) override { picture = drawing; }
 };
 
 // A known name fills both pages with its own sign; anything else leaves them as they were, without
 // even reaching for them.
 void lookUpSign(const QString& name)
 {
-    static modHalcyra halcyra;
     RecordingPages pages;
     int reached = 0;
     const modHalcyra::PagesAccess access = [&]() -> ResultPages& {
         ++reached;
         return pages;
     };
-    halcyra.ShowSunSignDetails(name, access);
-    halcyra.ShowDesignDetails(name, access);
+    modHalcyra::ShowSunSignDetails(name, access);
+    modHalcyra::ShowDesignDetails(name, access);
 
-    const SignTable& names = halcyra.sunSignTables().SignName;
-    const auto found = std::find(names.cbegin(), names.cend(), name);
-    if (found == names.cend()) {
-        check(reached == 0 && pages.texts == 0 && pages.picture == 0, "an unknown sign writes nothing");
+    const auto& catalogue = signs();
+    const auto found = std::find_if(catalogue.cbegin(), catalogue.cend(),
+                                    [&name](const Sign& sign) { return sign.englishName() == name; });
+    if (found == catalogue.cend()) {
+        check(reached == 0 && pages.texts == 0 && pages.picture.isEmpty(), "an unknown sign writes nothing");
         return;
     }
-    check(pages.texts == 12 + 7, "a known sign writes every value and both trait boxes");
+    check(pages.texts == ReadingValueCount + TraitCount,
+          "a known sign writes every value and both trait boxes");
     check(pages.shownName == name.toUpper(), "a known sign shows its own name");
-    check(pages.picture == found - names.cbegin() + 1, "a known sign shows its own picture");
+    check(pages.picture == found->picture(), "a known sign shows its own picture");
 }
 
 // The reminder keeps the day it last asked as scrambled short-date text and reads it back at the next

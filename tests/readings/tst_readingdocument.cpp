@@ -1,6 +1,6 @@
 #include "programfixture.h"
 #include "readings/readingdocument.h"
-#include "signs/signtables.h"
+#include "signs/signcatalogue.h"
 #include "windows/frmhalcyraresult.h"
 
 #include <algorithm>
@@ -90,8 +90,8 @@ private slots:
     void holdsWhatTheWindowShows_data()
     {
         QTest::addColumn<QString>("sign");
-        for (const QString& sign : sunSignTableTexts().SignName)
-            QTest::newRow(qPrintable(sign)) << sign;
+        for (const Sign& catalogued : signs())
+            QTest::newRow(catalogued.name) << catalogued.englishName();
     }
 
     void holdsWhatTheWindowShows()

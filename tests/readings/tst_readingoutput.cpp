@@ -2,7 +2,7 @@
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "readings/readingpages.h"
-#include "signs/signtables.h"
+#include "signs/signcatalogue.h"
 #include "testfiles.h"
 
 #include <optional>
@@ -75,7 +75,8 @@ private slots:
     {
         QTest::addColumn<QString>("sign");
         QTest::addColumn<QPageSize::PageSizeId>("paper");
-        for (const QString& sign : sunSignTableTexts().SignName) {
+        for (const Sign& catalogued : signs()) {
+            const QString sign = catalogued.englishName();
             QTest::addRow("%s, A4", qPrintable(sign)) << sign << QPageSize::A4;
             QTest::addRow("%s, Letter", qPrintable(sign)) << sign << QPageSize::Letter;
         }

@@ -1,67 +1,54 @@
-#include "programfixture.h"
-#include "signs/signtables.h"
-#include "windows/artwork.h"
-#include "windows/frmhalcyraresult.h"
+#include "signs/modhalcyra.h"
+#include "signs/resultpages.h"
+#include "signs/signcatalogue.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
+#include <QFile>
+#include <QMap>
 #include <QTest>
 
 namespace {
 
 using Cells = QMap<int, QString>; // value label number to its text
 
-QLabel* result(QWidget* window, int index)
+// Takes down what the sign operations write, as the result window would show it.
+class RecordedPages : public ResultPages
 {
-    return ProgramFixture::control<QLabel>(window, QStringLiteral("lblResult(%1)").arg(index));
-}
+public:
+    Cells results;
+    QMap<Trait, QString> traits;
+    QString picture;
+    int reached = 0;
 
-QString traits(QWidget* window, int index)
-{
-    return ProgramFixture::control<QPlainTextEdit>(window, QStringLiteral("txtTraits(%1)").arg(index))
-        ->toPlainText();
-}
+    void setResultText(ReadingValue value, const QString& text) override { results.insert(int(value), text); }
+    void setTraitsText(Trait trait, const QString& text) override { traits.insert(trait, text); }
+    void setSignPicture(const QString& drawing) override { picture = drawing; }
 
-QImage shownPicture(QWidget* window)
-{
-    return ProgramFixture::control<QLabel>(window, QStringLiteral("picSunSign"))->pixmap().toImage();
-}
-
-// What a reading shows, every value control and the picture.
-struct Snapshot
-{
-    QStringList texts;
-    QImage picture;
-
-    explicit Snapshot(QWidget* window)
-        : picture(shownPicture(window))
+    modHalcyra::PagesAccess access()
     {
-        for (int i = 0; i <= 16; ++i)
-            texts << result(window, i)->text();
-        texts << traits(window, 0) << traits(window, 1);
+        return [this]() -> ResultPages& {
+            ++reached;
+            return *this;
+        };
     }
-
-    bool operator==(const Snapshot&) const = default;
 };
 
-void showReading(ProgramFixture& fixture, const QString& sunSignName)
+RecordedPages showReading(const QString& sunSignName)
 {
-    fixture.program.reading().sunSignName = sunSignName;
-    fixture.program.ShowSunSignDetails();
-    fixture.program.ShowDesignDetails();
+    RecordedPages pages;
+    modHalcyra::ShowSunSignDetails(sunSignName, pages.access());
+    modHalcyra::ShowDesignDetails(sunSignName, pages.access());
+    return pages;
 }
 
-const SignTable& proseTable(const QString& name)
+const char* Sign::*proseTable(const QString& name)
 {
-    static const SunSignTables sunSign = sunSignTableTexts();
-    static const DesignTables design = designTableTexts();
     if (name == QLatin1String("PositiveTraits"))
-        return sunSign.PositiveTraits;
+        return &Sign::positiveTraits;
     if (name == QLatin1String("NegativeTraits"))
-        return sunSign.NegativeTraits;
+        return &Sign::negativeTraits;
     if (name == QLatin1String("DesignStyle"))
-        return design.DesignStyle;
-    return design.DesignAttributes;
+        return &Sign::designStyle;
+    return &Sign::designAttributes;
 }
 
 // A sign's short cells: the sun-sign page's values 0 to 9, then the design page's 11 to 14. Value 16
@@ -171,23 +158,19 @@ private slots:
     {
         QFETCH(QString, sign);
         QFETCH(Cells, cells);
-        ProgramFixture fixture;
 
-        showReading(fixture, sign);
+        const RecordedPages pages = showReading(sign);
 
-        auto* window = fixture.loaded<frmHalcyraResult>();
-        QVERIFY(window);
+        QCOMPARE(pages.results.size(), ReadingValueCount);
         for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
-            QCOMPARE(result(window, cell.key())->text(), cell.value());
+            QCOMPARE(pages.results.value(cell.key()), cell.value());
         // The long texts are checked on their own below; here only that they land in their place.
-        const SunSignTables sunSign = sunSignTableTexts();
-        const DesignTables design = designTableTexts();
-        const auto at =
-            std::find(sunSign.SignName.cbegin(), sunSign.SignName.cend(), sign) - sunSign.SignName.cbegin();
-        QCOMPARE(result(window, 10)->text(), design.DesignStyle[at]);
-        QCOMPARE(result(window, 15)->text(), design.DesignAttributes[at]);
-        QCOMPARE(traits(window, 0), sunSign.PositiveTraits[at]);
-        QCOMPARE(traits(window, 1), sunSign.NegativeTraits[at]);
+        const Sign* catalogued = findSign(sign);
+        QVERIFY(catalogued);
+        QCOMPARE(pages.results.value(10), QLatin1String(catalogued->designStyle));
+        QCOMPARE(pages.results.value(15), QLatin1String(catalogued->designAttributes));
+        QCOMPARE(pages.traits.value(Trait::Positive), QLatin1String(catalogued->positiveTraits));
+        QCOMPARE(pages.traits.value(Trait::Negative), QLatin1String(catalogued->negativeTraits));
     }
 
     void proseHasItsOpeningLengthAndSentences_data()
@@ -267,7 +250,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, sentences);
 
-        const QString text = proseTable(table)[index];
+        const QString text = QLatin1String(signs().at(index).*proseTable(table));
 
         QVERIFY2(text.startsWith(opening), qPrintable(text));
         QCOMPARE(text.size(), length);
@@ -279,90 +262,64 @@ private slots:
 
     void leoParagraphJoinsTwoTexts()
     {
-        const QString leo = sunSignTableTexts().PositiveTraits[4];
+        const QString leo = findSign(u"Leo")->englishTraits(Trait::Positive);
         QCOMPARE(leo.size(), 999);
         QCOMPARE(leo.at(262), QLatin1Char('.'));
         QCOMPARE(leo.mid(263, 47), QStringLiteral("You love drama and being cast in the main role."));
     }
 
-    void unknownNameLeavesTheWindowAlone_data()
+    void unknownNameWritesNothing_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("windowLoaded");
-
-        for (const bool loaded : {false, true}) {
-            const char* state = loaded ? "loaded" : "not loaded";
-            QTest::addRow("lower case, %s", state) << QStringLiteral("aries") << loaded;
-            QTest::addRow("upper case, %s", state) << QStringLiteral("PISCES") << loaded;
-            QTest::addRow("leading space, %s", state) << QStringLiteral(" Aries") << loaded;
-            QTest::addRow("empty, %s", state) << QString() << loaded;
-        }
-    }
-
-    void unknownNameLeavesTheWindowAlone()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, windowLoaded);
-        ProgramFixture fixture;
-        QWidget* window = windowLoaded ? fixture.program.forms().form<frmHalcyraResult>() : nullptr;
-        const std::optional<Snapshot> before = window ? std::optional(Snapshot(window)) : std::nullopt;
-
-        showReading(fixture, name);
-
-        QCOMPARE(fixture.loaded<frmHalcyraResult>(), window);
-        if (window)
-            QVERIFY(Snapshot(window) == *before);
-        // The tables are filled all the same.
-        QCOMPARE(fixture.program.signTables().sunSignTables(), sunSignTableTexts());
-        QCOMPARE(fixture.program.signTables().designTables(), designTableTexts());
-    }
-
-    // Before the sun-sign details fill the catalogue, it holds twelve empty names: not even the empty
-    // name may match one of them.
-    void designDetailsAloneFindNoSign_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("a sign") << QStringLiteral("Aries");
+        QTest::newRow("lower case") << QStringLiteral("aries");
+        QTest::newRow("upper case") << QStringLiteral("PISCES");
+        QTest::newRow("leading space") << QStringLiteral(" Aries");
         QTest::newRow("empty") << QString();
     }
 
-    void designDetailsAloneFindNoSign()
+    // Without even reaching for the pages, since reaching the result window loads it.
+    void unknownNameWritesNothing()
     {
         QFETCH(QString, name);
-        ProgramFixture fixture;
-        fixture.program.reading().sunSignName = name;
 
-        fixture.program.ShowDesignDetails();
+        const RecordedPages pages = showReading(name);
 
-        QVERIFY(!fixture.loaded<frmHalcyraResult>());
-        QCOMPARE(fixture.program.signTables().designTables(), designTableTexts());
+        QCOMPARE(pages.reached, 0);
+        QVERIFY(pages.results.isEmpty() && pages.traits.isEmpty() && pages.picture.isEmpty());
     }
 
     void signShowsItsPicture_data()
     {
         QTest::addColumn<QString>("sign");
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("drawing");
 
-        QTest::newRow("first") << QStringLiteral("Aries") << 1 << QStringLiteral("aries");
-        QTest::newRow("middle") << QStringLiteral("Scorpio") << 8 << QStringLiteral("scorpio");
-        QTest::newRow("last") << QStringLiteral("Pisces") << 12 << QStringLiteral("pisces");
+        QTest::newRow("first") << QStringLiteral("Aries") << QStringLiteral(":/signs/aries.svg");
+        QTest::newRow("middle") << QStringLiteral("Scorpio") << QStringLiteral(":/signs/scorpio.svg");
+        QTest::newRow("last") << QStringLiteral("Pisces") << QStringLiteral(":/signs/pisces.svg");
     }
 
     void signShowsItsPicture()
     {
         QFETCH(QString, sign);
-        QFETCH(int, number);
-        QFETCH(QString, key);
-        ProgramFixture fixture;
+        QFETCH(QString, drawing);
 
-        showReading(fixture, sign);
+        QCOMPARE(showReading(sign).picture, drawing);
+        QVERIFY(QFile::exists(drawing));
+    }
 
-        QCOMPARE(SignImageList::key(number), key);
-        auto* window = fixture.loaded<frmHalcyraResult>();
-        const QImage expected = SignImageList::picture(number, window->devicePixelRatioF()).toImage();
-        QVERIFY(!expected.isNull());
-        QCOMPARE(shownPicture(window), expected);
+    // Each sign is found by its own name, and the catalogue keeps them in zodiac order.
+    void catalogueIsInZodiacOrder()
+    {
+        const QStringList expected{
+            QStringLiteral("Aries"),     QStringLiteral("Taurus"),   QStringLiteral("Gemini"),
+            QStringLiteral("Cancer"),    QStringLiteral("Leo"),      QStringLiteral("Virgo"),
+            QStringLiteral("Libra"),     QStringLiteral("Scorpio"),  QStringLiteral("Sagittarius"),
+            QStringLiteral("Capricorn"), QStringLiteral("Aquarius"), QStringLiteral("Pisces"),
+        };
+        for (int i = 0; i < SignCount; ++i) {
+            QCOMPARE(signs().at(i).englishName(), expected.at(i));
+            QCOMPARE(findSign(expected.at(i)), &signs().at(i));
+        }
     }
 };
 

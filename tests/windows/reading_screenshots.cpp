@@ -8,8 +8,8 @@
 #include "programfixture.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
-#include "signs/signtables.h"
-#include "windows/formstyle.h"
+#include "signs/signcatalogue.h"
+#include "widgets/formstyle.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -26,7 +26,8 @@ void saveEveryReading(const QDir& folder)
 {
     FakeDesktop desktop;
     Program program(desktop);
-    for (const QString& sign : sunSignTableTexts().SignName) {
+    for (const Sign& catalogued : signs()) {
+        const QString sign = catalogued.englishName();
         program.reading().sunSignName = sign;
         program.ShowSunSignDetails();
         program.ShowDesignDetails();

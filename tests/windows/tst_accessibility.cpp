@@ -1,8 +1,8 @@
 #include "app/frmexitscreen.h"
 #include "programfixture.h"
+#include "widgets/promotexts.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
-#include "windows/promotexts.h"
 
 #include <QAccessible>
 #include <QApplication>

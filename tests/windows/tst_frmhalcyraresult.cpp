@@ -1,5 +1,5 @@
 #include "programfixture.h"
-#include "signs/signtables.h"
+#include "signs/signcatalogue.h"
 #include "windows/frmhalcyraresult.h"
 
 #include <QLabel>
@@ -133,8 +133,8 @@ private slots:
     {
         QTest::addColumn<QString>("sign");
         QTest::newRow("no reading") << QString();
-        for (const QString& sign : sunSignTableTexts().SignName)
-            QTest::newRow(qPrintable(sign)) << sign;
+        for (const Sign& catalogued : signs())
+            QTest::newRow(catalogued.name) << catalogued.englishName();
     }
 
     void everyReadingFitsItsPages()

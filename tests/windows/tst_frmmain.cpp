@@ -1,6 +1,6 @@
 #include "app/frmexitscreen.h"
 #include "programfixture.h"
-#include "windows/formstyle.h"
+#include "widgets/formstyle.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 

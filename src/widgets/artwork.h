@@ -18,14 +18,12 @@ QIcon programIcon();
 
 } // namespace Artwork
 
-// The result window's image list: the twelve sign pictures, numbered from 1 in sign-index order.
-namespace SignImageList {
+// A sign's picture as the result window shows it.
+namespace SignPicture {
 
-inline constexpr QSize PictureSize{200, 200};
+inline constexpr QSize Size{200, 200};
 
-// "aries" to "pisces"; empty for a number the list lacks.
-QString key(int number);
-// A null pixmap for a number the list lacks.
-QPixmap picture(int number, qreal devicePixelRatio = 1.0);
+// drawing is the sign's SVG resource (Sign::picture()); a null pixmap when it cannot be read.
+QPixmap draw(const QString& drawing, qreal devicePixelRatio = 1.0);
 
-} // namespace SignImageList
+} // namespace SignPicture

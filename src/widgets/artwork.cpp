@@ -1,12 +1,11 @@
 #include "artwork.h"
 
-#include "windows/drawing.h"
+#include "widgets/drawing.h"
 
 #include <map>
 #include <QIconEngine>
 #include <QPainter>
 #include <QResource>
-#include <QStringList>
 
 namespace {
 
@@ -73,25 +72,11 @@ QIcon programIcon()
 
 } // namespace Artwork
 
-namespace SignImageList {
+namespace SignPicture {
 
-QString key(int number)
+QPixmap draw(const QString& drawing, qreal devicePixelRatio)
 {
-    static const QStringList keys{
-        QStringLiteral("aries"),     QStringLiteral("taurus"),   QStringLiteral("gemini"),
-        QStringLiteral("cancer"),    QStringLiteral("leo"),      QStringLiteral("virgo"),
-        QStringLiteral("libra"),     QStringLiteral("scorpio"),  QStringLiteral("sagittarius"),
-        QStringLiteral("capricorn"), QStringLiteral("aquarius"), QStringLiteral("pisces"),
-    };
-    return keys.value(number - 1);
+    return Artwork::render(drawing, Size, devicePixelRatio);
 }
 
-QPixmap picture(int number, qreal devicePixelRatio)
-{
-    const QString name = key(number);
-    if (name.isEmpty())
-        return {};
-    return Artwork::render(QStringLiteral(":/signs/%1.svg").arg(name), PictureSize, devicePixelRatio);
-}
-
-} // namespace SignImageList
+} // namespace SignPicture

@@ -1,6 +1,7 @@
 #include "programfixture.h"
-#include "windows/artwork.h"
-#include "windows/drawing.h"
+#include "signs/signcatalogue.h"
+#include "widgets/artwork.h"
+#include "widgets/drawing.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -29,24 +30,22 @@ class TestArtwork : public QObject
 private slots:
     void everySignPictureIsDrawn_data()
     {
-        QTest::addColumn<int>("number");
-        for (int number = 1; number <= 12; ++number)
-            QTest::addRow("%s", qPrintable(SignImageList::key(number))) << number;
+        QTest::addColumn<QString>("drawing");
+        for (const Sign& sign : signs())
+            QTest::addRow("%s", sign.name) << sign.picture();
     }
 
     void everySignPictureIsDrawn()
     {
-        QFETCH(int, number);
-        const QPixmap picture = SignImageList::picture(number);
+        QFETCH(QString, drawing);
+        const QPixmap picture = SignPicture::draw(drawing);
         QCOMPARE(picture.size(), QSize(200, 200));
         QVERIFY(hasDrawing(picture.toImage()));
     }
 
-    void numbersOutsideTheListGiveNoPicture()
+    void aMissingDrawingGivesNoPicture()
     {
-        QVERIFY(SignImageList::picture(0).isNull());
-        QVERIFY(SignImageList::picture(13).isNull());
-        QVERIFY(SignImageList::key(13).isEmpty());
+        QVERIFY(SignPicture::draw(QStringLiteral(":/signs/ophiuchus.svg")).isNull());
     }
 
     // The copies drawn when the program was built stand in for the drawings; a stale or misnamed copy
@@ -55,10 +54,8 @@ private slots:
     {
         QTest::addColumn<QString>("drawing");
         QTest::addColumn<QSize>("size");
-        for (int number = 1; number <= 12; ++number)
-            QTest::addRow("%s", qPrintable(SignImageList::key(number)))
-                << QStringLiteral(":/signs/%1.svg").arg(SignImageList::key(number))
-                << SignImageList::PictureSize;
+        for (const Sign& sign : signs())
+            QTest::addRow("%s", sign.name) << sign.picture() << SignPicture::Size;
         for (const int side : {16, 32, 64, 128})
             QTest::addRow("icon %d", side) << QStringLiteral(":/icon/halcyra.svg") << QSize(side, side);
     }
@@ -82,11 +79,11 @@ private slots:
         QCOMPARE(icon.size(), QSize(48, 48));
         QVERIFY(hasDrawing(icon.toImage()));
 
-        const QPixmap sharp = SignImageList::picture(1, 2.0);
-        QCOMPARE(sharp.size(), SignImageList::PictureSize * 2);
+        const QPixmap sharp = SignPicture::draw(QStringLiteral(":/signs/aries.svg"), 2.0);
+        QCOMPARE(sharp.size(), SignPicture::Size * 2);
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
         QCOMPARE(sharp.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 Drawing::render(QStringLiteral(":/signs/aries.svg"), SignImageList::PictureSize, 2.0));
+                 Drawing::render(QStringLiteral(":/signs/aries.svg"), SignPicture::Size, 2.0));
     }
 
     void everyWindowCarriesTheProgramIcon()

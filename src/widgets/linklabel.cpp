@@ -1,7 +1,7 @@
 #include "linklabel.h"
 
-#include "windows/accessiblefactory.h"
-#include "windows/focusmark.h"
+#include "widgets/accessiblefactory.h"
+#include "widgets/focusmark.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 // Each DRAWING is a path below SOURCE-FOLDER; its pictures land at the same path below OUTPUT-FOLDER,
 // named as Drawing::drawnAheadPath() names them.
 
-#include "windows/drawing.h"
+#include "widgets/drawing.h"
 
 #include <cstdio>
 #include <QDir>

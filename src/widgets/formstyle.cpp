@@ -1,7 +1,7 @@
 #include "formstyle.h"
 
-#include "windows/artwork.h"
-#include "windows/linklabel.h"
+#include "widgets/artwork.h"
+#include "widgets/linklabel.h"
 
 #include <algorithm>
 #include <functional>

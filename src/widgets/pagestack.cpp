@@ -1,6 +1,6 @@
 #include "pagestack.h"
 
-#include "windows/accessiblefactory.h"
+#include "widgets/accessiblefactory.h"
 
 #include <QAccessibleWidget>
 #include <QChildEvent>

@@ -1,4 +1,4 @@
-#include "windows/inputcheck.h"
+#include "signs/inputcheck.h"
 
 #include <QTest>
 

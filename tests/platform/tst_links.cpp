@@ -1,4 +1,4 @@
-#include "app/links.h"
+#include "platform/links.h"
 #include "programfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"

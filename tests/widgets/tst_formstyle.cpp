@@ -1,7 +1,7 @@
 #include "app/frmabout.h"
 #include "app/frmexitscreen.h"
 #include "programfixture.h"
-#include "windows/formstyle.h"
+#include "widgets/formstyle.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
