@@ -3,12 +3,13 @@
 # pass the freedesktop and AppStream validators, the icon that the entry names is there in both sizes,
 # the file type of saved readings is known and opens with Halcyra, the manual page reads without a
 # warning, and the entry's command starts the program, to which a later start hands a saved reading over.
+# The Debian package must also pass lintian without an error or a warning.
 #
 #   check_installed.sh install CMAKE BUILD_DIR APP_ID   a scratch install by cmake --install --prefix
 #   check_installed.sh deb CPACK BUILD_DIR APP_ID       the Debian package, unpacked
 #
-# Ends with 77 (skipped) when a validator, man or a freedesktop tool is not installed and everything else
-# passed.
+# Ends with 77 (skipped) when a validator, lintian, man or a freedesktop tool is not installed and
+# everything else passed.
 set -euo pipefail
 
 if [ $# -ne 4 ]; then
@@ -32,6 +33,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+missing=()
 
 case $kind in
 install)
@@ -57,6 +60,20 @@ deb)
     done
     outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
     [ -z "$outside" ] || fail "files outside /usr: $outside"
+
+    # As the Debian archive would take it: an error or a warning fails, and is named. Run as root, lintian
+    # says that it had rather not be, which is nothing about the package.
+    if command -v lintian >/dev/null; then
+        status=0
+        lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>"$scratch/lintian.err" || status=$?
+        grep -v -x 'running with root privileges is not recommended!' "$scratch/lintian.err" >>"$scratch/lintian" ||
+            true
+        [ $status -eq 0 ] && [ ! -s "$scratch/lintian" ] ||
+            fail "lintian ended with $status and reports: $(cat "$scratch/lintian")"
+        echo "lintian: no errors or warnings"
+    else
+        missing+=(lintian)
+    fi
 
     dpkg-deb --extract "$deb" "$scratch/root"
     prefix=$scratch/root/usr
@@ -96,10 +113,12 @@ check_icon mimetypes "${type/\//-}"
 grep -q "<mediatype>$type</mediatype>" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the description does not provide $type"
 
-missing=()
-
-# The manual page where man looks for it, read without a warning.
+# The manual page where man looks for it, compressed in the Debian package as Debian wants, and read
+# without a warning.
 page=$prefix/share/man/man1/halcyra.1
+if [ "$kind" = deb ]; then
+    page+=.gz
+fi
 [ -s "$page" ] || fail "no manual page at ${page#"$prefix/"}"
 if command -v man >/dev/null; then
     [ "$(man -M "$prefix/share/man" -w 1 halcyra)" = "$page" ] || fail "man does not find halcyra(1) in $prefix"
