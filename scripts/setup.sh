@@ -30,6 +30,8 @@ if [ "$mode" = test ]; then
     packages+=(poppler-utils)
     # How a desktop finds the file type of saved readings, and the program that opens them.
     packages+=(shared-mime-info xdg-utils libfile-mimeinfo-perl)
+    # The Debian package's own check, and the reader of the manual page.
+    packages+=(lintian man-db)
 fi
 if [ "$mode" = run ] && $headless; then
     # The VNC view is relayed to 127.0.0.1 from a private network namespace.

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Checks an installed Halcyra as a desktop meets it: the menu entry and the software-centre description
 # pass the freedesktop and AppStream validators, the icon that the entry names is there in both sizes,
-# the file type of saved readings is known and opens with Halcyra, and the entry's command starts the
-# program, to which a later start hands a saved reading over.
+# the file type of saved readings is known and opens with Halcyra, the manual page reads without a
+# warning, and the entry's command starts the program, to which a later start hands a saved reading over.
+# The Debian package must also pass lintian without an error or a warning.
 #
 #   check_installed.sh install CMAKE BUILD_DIR APP_ID   a scratch install by cmake --install --prefix
 #   check_installed.sh deb CPACK BUILD_DIR APP_ID       the Debian package, unpacked
 #
-# Ends with 77 (skipped) when a validator or a freedesktop tool is not installed and everything else passed.
+# Ends with 77 (skipped) when a validator, lintian, man or a freedesktop tool is not installed and
+# everything else passed.
 set -euo pipefail
 
 if [ $# -ne 4 ]; then
@@ -31,6 +33,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+missing=()
 
 case $kind in
 install)
@@ -56,6 +60,20 @@ deb)
     done
     outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
     [ -z "$outside" ] || fail "files outside /usr: $outside"
+
+    # As the Debian archive would take it: an error or a warning fails, and is named. Run as root, lintian
+    # says that it had rather not be, which is nothing about the package.
+    if command -v lintian >/dev/null; then
+        status=0
+        lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>"$scratch/lintian.err" || status=$?
+        grep -v -x 'running with root privileges is not recommended!' "$scratch/lintian.err" >>"$scratch/lintian" ||
+            true
+        [ $status -eq 0 ] && [ ! -s "$scratch/lintian" ] ||
+            fail "lintian ended with $status and reports: $(cat "$scratch/lintian")"
+        echo "lintian: no errors or warnings"
+    else
+        missing+=(lintian)
+    fi
 
     dpkg-deb --extract "$deb" "$scratch/root"
     prefix=$scratch/root/usr
@@ -95,7 +113,24 @@ check_icon mimetypes "${type/\//-}"
 grep -q "<mediatype>$type</mediatype>" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the description does not provide $type"
 
-missing=()
+# The manual page where man looks for it, compressed in the Debian package as Debian wants, and read
+# without a warning.
+page=$prefix/share/man/man1/halcyra.1
+if [ "$kind" = deb ]; then
+    page+=.gz
+fi
+[ -s "$page" ] || fail "no manual page at ${page#"$prefix/"}"
+if command -v man >/dev/null; then
+    [ "$(man -M "$prefix/share/man" -w 1 halcyra)" = "$page" ] || fail "man does not find halcyra(1) in $prefix"
+    rendered=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$scratch/man.err") ||
+        fail "man -l $page: $(cat "$scratch/man.err")"
+    [ ! -s "$scratch/man.err" ] || fail "man -l $page warns: $(cat "$scratch/man.err")"
+    grep -q -x SYNOPSIS <<<"$rendered" || fail "man -l $page shows no SYNOPSIS: $rendered"
+    echo "man: halcyra(1) reads without a warning"
+else
+    missing+=(man)
+fi
+
 if command -v desktop-file-validate >/dev/null; then
     # Warnings and hints count too: they are printed, and a clean entry prints nothing.
     report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
