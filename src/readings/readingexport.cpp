@@ -1,8 +1,10 @@
 #include "readingexport.h"
 
+#include "readings/palettefile.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "readings/wholefile.h"
+#include "signs/signtables.h"
 
 #include <functional>
 #include <QDir>
@@ -59,6 +61,18 @@ void exportReadingAsPicture(Desktop& desktop, const ReadingDocument& document)
                   [&] { return readingPng(document); });
 }
 
+void exportReadingPalette(Desktop& desktop, const ReadingDocument& document)
+{
+    const QString path = desktop.getSaveFileName(exportPaletteDialog());
+    if (path.isEmpty())
+        return;
+    const std::optional<QString> failure =
+        writeSignPalette(path, signIndexOf(document.signName()).value_or(-1));
+    if (failure)
+        desktop.showMessage(notSavedMessage(QStringLiteral("The palette"), path, *failure),
+                            Desktop::Icon::Critical);
+}
+
 void copyReading(Desktop& desktop, const ReadingDocument& document)
 {
     auto content = std::make_unique<QMimeData>();
@@ -75,4 +89,9 @@ Desktop::FileDialog exportPdfDialog()
 Desktop::FileDialog exportPictureDialog()
 {
     return {QStringLiteral("Export as Picture"), QStringLiteral("PNG image (*.png)"), QStringLiteral("png")};
+}
+
+Desktop::FileDialog exportPaletteDialog()
+{
+    return {QStringLiteral("Export Palette"), QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("gpl")};
 }
