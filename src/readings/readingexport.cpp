@@ -1,8 +1,10 @@
 #include "readingexport.h"
 
+#include "readings/palettefile.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "readings/wholefile.h"
+#include "signs/signcatalogue.h"
 
 #include <functional>
 #include <QDir>
@@ -59,6 +61,13 @@ void exportReadingAsPicture(Desktop& desktop, const ReadingDocument& document)
                   [&] { return readingPng(document); });
 }
 
+void exportReadingPalette(Desktop& desktop, const ReadingDocument& document)
+{
+    const Sign* sign = findSign(document.signName());
+    exportReading(desktop, exportPaletteDialog(), QStringLiteral("The palette"),
+                  [&] { return sign ? signPalette(sign->index) : QByteArray(); });
+}
+
 void copyReading(Desktop& desktop, const ReadingDocument& document)
 {
     auto content = std::make_unique<QMimeData>();
@@ -75,4 +84,9 @@ Desktop::FileDialog exportPdfDialog()
 Desktop::FileDialog exportPictureDialog()
 {
     return {QStringLiteral("Export as Picture"), QStringLiteral("PNG image (*.png)"), QStringLiteral("png")};
+}
+
+Desktop::FileDialog exportPaletteDialog()
+{
+    return {QStringLiteral("Export Palette"), QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("gpl")};
 }

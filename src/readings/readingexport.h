@@ -13,9 +13,12 @@ void printReading(Desktop& desktop, const ReadingDocument& document);
 // A Save dialog, then the file written whole or not at all: an old file stays as it was on failure.
 void exportReadingAsPdf(Desktop& desktop, const ReadingDocument& document);
 void exportReadingAsPicture(Desktop& desktop, const ReadingDocument& document);
+// The sign's colours as a GIMP palette, for a paint or layout program.
+void exportReadingPalette(Desktop& desktop, const ReadingDocument& document);
 
 // The reading as plain text and as HTML, for pasting into a message or an editor.
 void copyReading(Desktop& desktop, const ReadingDocument& document);
 
 Desktop::FileDialog exportPdfDialog();
 Desktop::FileDialog exportPictureDialog();
+Desktop::FileDialog exportPaletteDialog();
