@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QWidget>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 class Program;
@@ -71,10 +72,10 @@ Form* FormRegistry::form()
     if (Form* existing = loaded<Form>())
         return existing;
     auto* window = new Form(m_program);
-    add(typeid(Form), window, [window] {
-        if constexpr (requires { window->Form_Unload(); })
-            window->Form_Unload();
-    });
+    std::function<void()> unloadHandler = [] {};
+    if constexpr (requires { window->Form_Unload(); })
+        unloadHandler = [window] { window->Form_Unload(); };
+    add(typeid(Form), window, std::move(unloadHandler));
     emit formLoaded(window);
     if constexpr (requires { window->Form_Load(); })
         window->Form_Load();

@@ -98,10 +98,11 @@ void frmHalcyraResult::buildMenus()
         {"mnuExportPicture", "Export as Pic&ture...", exportReadingAsPicture},
         {"mnuCopyReading", "&Copy Reading", copyReading},
     };
-    for (const auto& [name, text, act] : ReadingEntries) {
-        QAction* entry = mnuFile->addAction(QLatin1String(text), this, [this, act] { actOnReading(act); });
-        entry->setObjectName(QLatin1String(name));
-        if (act == printReading)
+    for (const ReadingEntry& reading : ReadingEntries) {
+        QAction* entry = mnuFile->addAction(QLatin1String(reading.text), this,
+                                            [this, act = reading.act] { actOnReading(act); });
+        entry->setObjectName(QLatin1String(reading.name));
+        if (reading.act == printReading)
             entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     }
     mnuFile->addSeparator();
