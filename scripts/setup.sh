@@ -32,6 +32,8 @@ if [ "$mode" = test ]; then
     packages+=(shared-mime-info xdg-utils libfile-mimeinfo-perl)
     # The Debian package's own check, and the reader of the manual page.
     packages+=(lintian man-db)
+    # The second compiler, for the sanitizer build, with its sanitizer and libFuzzer runtimes.
+    packages+=(clang libclang-rt-14-dev)
 fi
 if [ "$mode" = run ] && $headless; then
     # The VNC view is relayed to 127.0.0.1 from a private network namespace.
@@ -64,8 +66,17 @@ cmake --build "$build"
 if [ "$mode" = test ]; then
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
     # The same tests again with the address, leak and undefined-behaviour checks, in a folder of their own.
+    # This build uses clang, so that every run compiles everything with both of Debian's compilers, and it
+    # builds the libFuzzer target too.
     sanitize="$root/build-sanitize"
-    cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DHALCYRA_SANITIZE=ON
+    # A folder that an earlier run configured with GCC starts its cache afresh: switching the compiler of an
+    # existing cache makes CMake drop the other settings given here.
+    fresh=()
+    if [ -f "$sanitize/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$sanitize/CMakeCache.txt"; then
+        fresh=(--fresh)
+    fi
+    cmake "${fresh[@]}" -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+        -DBUILD_TESTING=ON -DHALCYRA_SANITIZE=ON -DHALCYRA_FUZZ=ON
     cmake --build "$sanitize"
     exec ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)"
 fi

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QQueue>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +21,7 @@ class DialogDriver
 {
 public:
     explicit DialogDriver(const QStringList& steps)
-        : m_steps(QQueue<QString>(steps))
+        : m_steps(steps)
     {
         QObject::connect(&m_poll, &QTimer::timeout, [this] { act(); });
         m_poll.start(20);
@@ -54,7 +53,7 @@ private:
             QMetaObject::invokeMethod(modal, &QWidget::close, Qt::QueuedConnection);
             return;
         }
-        const QString step = m_steps.dequeue();
+        const QString step = m_steps.takeFirst();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages.append(box->text());
             box->accept();
@@ -71,7 +70,7 @@ private:
         }
     }
 
-    QQueue<QString> m_steps;
+    QStringList m_steps;
     QTimer m_poll;
     QWidget* m_lastAnswered = nullptr;
     QElapsedTimer m_answeredAt;
