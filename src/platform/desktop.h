@@ -9,10 +9,15 @@ class QMimeData;
 class QPrinter;
 class QUrl;
 
-// Everything that leaves the program goes through this interface: the browser, message boxes, file
-// dialogs, the per-user settings store, the single-copy lock, the hand-over of a saved reading to the
-// copy that runs, the calendar, the random numbers, the print dialog and the clipboard.
-// The program runs on QtDesktop; tests run on a fake that records and answers ahead of time.
+// The program's contact with the desktop: the browser, message boxes, file dialogs, the per-user settings
+// store, the single-copy lock, the hand-over of a saved reading to the copy that runs, the calendar, the
+// random numbers, the print dialog and the clipboard. The program runs on QtDesktop; tests run on a fake
+// that records and answers ahead of time, so that no test blocks on a dialog or opens a browser.
+//
+// Files are not read or written through it. Saved readings are read with POSIX calls and every file is
+// written through QSaveFile, and print and PDF output paint straight onto QPrinter and QPdfWriter: the
+// tests drive that very code with real temporary files, a full disk and named pipes. Only the choice of
+// a file or a printer comes from here.
 class Desktop
 {
 public:
