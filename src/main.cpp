@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "platform/qtdesktop.h"
 #include "widgets/formstyle.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    installTranslations(app);
     QCoreApplication::setApplicationVersion(QStringLiteral(HALCYRA_VERSION));
     const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
     if (!commandLine.start) {

@@ -46,34 +46,33 @@ frmAbout::frmAbout(const modHelp& help)
     picIcon->setPixmap(Artwork::programIcon().pixmap(32, 32));
     twips.place(picIcon, 90, 120, 480, 480);
 
-    auto* Label2 = new QLabel(QStringLiteral("Halcyra v1.0"), this);
+    auto* Label2 = new QLabel(tr("Halcyra v1.0"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(verdana(12, true));
     setForeground(Label2, Grey);
     twips.place(Label2, 750, 120, 4425, 270);
 
     QLabel* Label1 = makeWrappingLabel(
-        QStringLiteral("So are you having a problem deciding on a look for your home? Let Halcyra guide you "
-                       "to the interior design style that suits your zodiac sign. Find out the colours, the "
-                       "keywords and the other attributes that suit you."),
+        tr("So are you having a problem deciding on a look for your home? Let Halcyra guide you "
+           "to the interior design style that suits your zodiac sign. Find out the colours, the "
+           "keywords and the other attributes that suit you."),
         this, "Label1");
     setForeground(Label1, DarkTeal);
     twips.place(Label1, 750, 390, 5385, 855);
 
-    LinkLabel* lblHomePage =
-        makeWhiteLink(QStringLiteral("Visit us at %1").arg(mainSiteHost()), this, "lblHomePage");
+    LinkLabel* lblHomePage = makeWhiteLink(tr("Visit us at %1").arg(mainSiteHost()), this, "lblHomePage");
     twips.place(lblHomePage, 2085, 1245, 4050, 195);
     connect(lblHomePage, &LinkLabel::clicked, this, [&help] { help.OpenHomePage(); });
 
-    QLabel* Label3 = makeWrappingLabel(
-        QStringLiteral("Home Business Opportunity. Start your own Internet business by offering this "
-                       "software under your own brand. It is easy, and it pays."),
-        this, "Label3");
+    QLabel* Label3 =
+        makeWrappingLabel(tr("Home Business Opportunity. Start your own Internet business by offering this "
+                             "software under your own brand. It is easy, and it pays."),
+                          this, "Label3");
     Label3->setFont(verdana(8.25, true));
     setForeground(Label3, LightOrange);
     twips.place(Label3, 90, 1560, 6045, 615);
 
-    LinkLabel* lblCobrand = makeWhiteLink(QStringLiteral("Click here for more details"), this, "lblCobrand");
+    LinkLabel* lblCobrand = makeWhiteLink(tr("Click here for more details"), this, "lblCobrand");
     twips.place(lblCobrand, 3840, 2175, 2295, 195);
     connect(lblCobrand, &LinkLabel::clicked, this, [&help] { help.OpenFullBrandPage(); });
 
@@ -83,7 +82,7 @@ frmAbout::frmAbout(const modHelp& help)
     const QRect rule = twips.rect(-60, 2550, 7260, 0);
     Line2->setGeometry(rule.left(), rule.top() - 1, rule.width(), 2);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     styleGreyButton(cmdOK, 8.25);

@@ -94,10 +94,10 @@ frmExitScreen::frmExitScreen(Desktop& desktop, const modHelp& help)
     Picture1->setPixmap(Artwork::programIcon().pixmap(32, 32));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     // Not the program's name, which the title beside it says.
-    Picture1->setAccessibleName(QStringLiteral("Program Icon"));
+    Picture1->setAccessibleName(tr("Program Icon"));
     twips.place(Picture1, 360, 217, 480, 480);
 
-    auto* Label1 = new QLabel(QStringLiteral("Halcyra v1.0"), this);
+    auto* Label1 = new QLabel(tr("Halcyra v1.0"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont captionFont(QStringLiteral("MS Sans Serif"));
     captionFont.setStyleHint(QFont::SansSerif);
@@ -113,7 +113,7 @@ frmExitScreen::frmExitScreen(Desktop& desktop, const modHelp& help)
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips.place(Label2, 120, 840, 6975, 1095);
 
-    Check1 = new QPushButton(QStringLiteral("Visit Us Now At %1").arg(mainSiteHost()), this);
+    Check1 = new QPushButton(tr("Visit Us Now At %1").arg(mainSiteHost()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setCheckable(true);
     Check1->setCursor(Qt::PointingHandCursor);
@@ -123,7 +123,7 @@ frmExitScreen::frmExitScreen(Desktop& desktop, const modHelp& help)
     twips.place(Check1, 30, 2040, 7185, 555);
     connect(Check1, &QPushButton::toggled, this, &frmExitScreen::Check1_Click);
 
-    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     useSystemColours(cmdClose);
     twips.place(cmdClose, 6000, 2760, 1245, 375);
@@ -152,7 +152,7 @@ frmExitScreen::frmExitScreen(Desktop& desktop, const modHelp& help)
 void frmExitScreen::buildReferralForm()
 {
     const Twips twips(this);
-    QGroupBox* Frame2 = makeNavyFrame(QStringLiteral("Refer A Friend"), this, "Frame2");
+    QGroupBox* Frame2 = makeNavyFrame(tr("Refer A Friend"), this, "Frame2");
     twips.place(Frame2, 120, 3240, 7065, 1455);
 
     txtName = makeField<QLineEdit>(Frame2, "txtName");
@@ -164,7 +164,7 @@ void frmExitScreen::buildReferralForm()
     txtFriendEmail = makeField<QLineEdit>(Frame2, "txtFriendEmail");
     twips.place(txtFriendEmail, 3600, 720, 3375, 285);
 
-    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     useSystemColours(cmdSubmit);
     cmdSubmit->setFont(verdana(8.25, true));
@@ -178,11 +178,11 @@ void frmExitScreen::buildReferralForm()
     twips.place(txtMessage, 4800, 3600, 1815, 495);
 
     m_placeholders = {
-        {txtName, ReferralPlaceholder::Name},
-        {txtEmail, ReferralPlaceholder::Email},
-        {txtMessage, ReferralPlaceholder::Message},
-        {txtFriendName, ReferralPlaceholder::FriendName},
-        {txtFriendEmail, ReferralPlaceholder::FriendEmail},
+        {txtName, ReferralPlaceholder::Name()},
+        {txtEmail, ReferralPlaceholder::Email()},
+        {txtMessage, ReferralPlaceholder::Message()},
+        {txtFriendName, ReferralPlaceholder::FriendName()},
+        {txtFriendEmail, ReferralPlaceholder::FriendEmail()},
     };
     for (const auto& [field, placeholder] : m_placeholders.asKeyValueRange()) {
         setTextOf(field, placeholder);
@@ -192,24 +192,23 @@ void frmExitScreen::buildReferralForm()
     }
     // With its line break the message's starting text is not taken for the placeholder, so entering
     // the field keeps it.
-    setTextOf(txtMessage, ReferralPlaceholder::Message + QLatin1String("\r\n"));
+    setTextOf(txtMessage, ReferralPlaceholder::Message() + QLatin1String("\r\n"));
 }
 
 LinkLabel* frmExitScreen::buildSoftwareFrame()
 {
     const Twips twips(this);
-    QGroupBox* Frame6 = makeNavyFrame(QStringLiteral("Download More Free Programs"), this, "Frame6");
+    QGroupBox* Frame6 = makeNavyFrame(tr("Download More Free Programs"), this, "Frame6");
     twips.place(Frame6, 7320, 120, 3735, 4575);
 
     auto* Label3 = new QLabel(
-        QStringLiteral(
-            "Orvane makes free programs on a wide range of subjects: astrology, numerology, tarot, feng "
-            "shui, interior design, dream meanings, love and compatibility, names and birthdays, and many "
-            "more besides. Each one is small, quick to download and simple to use. There is nothing to "
-            "learn and nothing to set up: type in a name or a date, press a button and read what it has to "
-            "tell you. Every program is free to keep and no registration is needed. If you have enjoyed "
-            "Halcyra, tell your family and friends about our programs and share them with everyone you "
-            "know. The more people use them, the more new programs we can make."),
+        tr("Orvane makes free programs on a wide range of subjects: astrology, numerology, tarot, feng "
+           "shui, interior design, dream meanings, love and compatibility, names and birthdays, and many "
+           "more besides. Each one is small, quick to download and simple to use. There is nothing to "
+           "learn and nothing to set up: type in a name or a date, press a button and read what it has to "
+           "tell you. Every program is free to keep and no registration is needed. If you have enjoyed "
+           "Halcyra, tell your family and friends about our programs and share them with everyone you "
+           "know. The more people use them, the more new programs we can make."),
         Frame6);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(verdana(9));
@@ -218,7 +217,7 @@ LinkLabel* frmExitScreen::buildSoftwareFrame()
     setForeground(Label3, White);
     twips.place(Label3, 120, 360, 3495, 3855);
 
-    auto* lblGoToHome = new LinkLabel(QStringLiteral("Click Here To See All Our Programs"), Frame6);
+    auto* lblGoToHome = new LinkLabel(tr("Click Here To See All Our Programs"), Frame6);
     lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
     lblGoToHome->setFont(verdana(9, true, true));
     setForeground(lblGoToHome, Yellow);
@@ -275,8 +274,7 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if ((field == txtEmail || field == txtFriendEmail) &&
             static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
-            m_desktop.showMessage(QStringLiteral("Email Address Cannot Contain Space"),
-                                  Desktop::Icon::Critical);
+            m_desktop.showMessage(tr("Email Address Cannot Contain Space"), Desktop::Icon::Critical);
             field->setFocus();
             return true;
         }

@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/links.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 QString trimSpaces(const QString& text)
@@ -21,30 +22,62 @@ std::optional<QString> emailRefusal(const ReferralEntries& entries)
     const QString email = trimSpaces(entries.email);
     const QString friendEmail = trimSpaces(entries.friendEmail);
     if (email == friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return QCoreApplication::translate("modTellAFriend", "Please Enter Distinct Email Addresses");
     for (const QChar required : {QLatin1Char('@'), QLatin1Char('.')}) {
         if (!email.contains(required) || !friendEmail.contains(required))
-            return QStringLiteral("Please Enter Proper Email Address");
+            return QCoreApplication::translate("modTellAFriend", "Please Enter Proper Email Address");
     }
     return std::nullopt;
 }
+
+namespace ReferralPlaceholder {
+
+QString Name()
+{
+    return QCoreApplication::translate("ReferralPlaceholder", "Your Name");
+}
+
+QString Email()
+{
+    return QCoreApplication::translate("ReferralPlaceholder", "Your Email Address");
+}
+
+QString Message()
+{
+    return QCoreApplication::translate("ReferralPlaceholder", "Your Message");
+}
+
+QString FriendName()
+{
+    return QCoreApplication::translate("ReferralPlaceholder", "Friend's Name");
+}
+
+QString FriendEmail()
+{
+    return QCoreApplication::translate("ReferralPlaceholder", "Friend's Email Address");
+}
+
+} // namespace ReferralPlaceholder
 
 std::optional<QString> missingEntryMessage(const ReferralEntries& entries)
 {
     const struct
     {
         const QString& text;
-        const QString& placeholder;
+        QString placeholder;
         const char* message;
     } required[] = {
-        {entries.name, ReferralPlaceholder::Name, "Please Enter Your Name"},
-        {entries.message, ReferralPlaceholder::Message, "Please Enter Your Message"},
-        {entries.friendName, ReferralPlaceholder::FriendName, "Please Enter Your Friend's Name"},
+        {entries.name, ReferralPlaceholder::Name(),
+         QT_TRANSLATE_NOOP("modTellAFriend", "Please Enter Your Name")},
+        {entries.message, ReferralPlaceholder::Message(),
+         QT_TRANSLATE_NOOP("modTellAFriend", "Please Enter Your Message")},
+        {entries.friendName, ReferralPlaceholder::FriendName(),
+         QT_TRANSLATE_NOOP("modTellAFriend", "Please Enter Your Friend's Name")},
     };
     for (const auto& entry : required) {
         const QString text = trimSpaces(entry.text);
         if (text.isEmpty() || text == entry.placeholder)
-            return QLatin1String(entry.message);
+            return QCoreApplication::translate("modTellAFriend", entry.message);
     }
     return std::nullopt;
 }

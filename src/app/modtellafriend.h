@@ -5,15 +5,15 @@
 
 class Desktop;
 
-// What the five referral fields of the farewell window start with. A field that still holds its
-// placeholder counts as left empty.
+// What the five referral fields of the farewell window start with, in the reader's language. A field
+// that still holds its placeholder counts as left empty.
 namespace ReferralPlaceholder {
 
-inline const QString Name = QStringLiteral("Your Name");
-inline const QString Email = QStringLiteral("Your Email Address");
-inline const QString Message = QStringLiteral("Your Message");
-inline const QString FriendName = QStringLiteral("Friend's Name");
-inline const QString FriendEmail = QStringLiteral("Friend's Email Address");
+QString Name();
+QString Email();
+QString Message();
+QString FriendName();
+QString FriendEmail();
 
 } // namespace ReferralPlaceholder
 

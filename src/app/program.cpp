@@ -10,6 +10,7 @@
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -69,7 +70,8 @@ bool Program::StartProgram(const std::optional<QString>& readingFile)
         // The copy that runs shows the reading; this one has nothing more to say.
         if (readingFile && m_desktop.handOverToRunningCopy(*readingFile))
             return false;
-        m_desktop.showMessage(QStringLiteral("Application is already running"), Desktop::Icon::Information);
+        m_desktop.showMessage(QCoreApplication::translate("Program", "Application is already running"),
+                              Desktop::Icon::Information);
         UnloadAllForms();
         return false;
     }
@@ -126,7 +128,8 @@ bool Program::openSavedReading(const QString& path)
     // sample content for it would pass a broken file off as a reading.
     const auto sign = hasSavedReadingExtension(path) ? readSavedReading(path) : std::nullopt;
     if (!sign) {
-        m_desktop.showMessage(QStringLiteral("Please Check The File."), Desktop::Icon::Critical);
+        m_desktop.showMessage(QCoreApplication::translate("Program", "Please Check The File."),
+                              Desktop::Icon::Critical);
         return false;
     }
     showReading(*sign);

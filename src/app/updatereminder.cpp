@@ -4,6 +4,8 @@
 #include "platform/links.h"
 #include "readings/scrambler.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString Section = QStringLiteral("Settings");
@@ -36,7 +38,8 @@ void RunUpdateReminder(Desktop& desktop, const modHelp& help)
         return;
 
     const Desktop::Answer answer = desktop.showMessage(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "UpdateReminder",
             "There maybe an update to this software available\rDo you want to check for an update?"),
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
     if (!storeToday(desktop))

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -26,11 +27,17 @@ QString writeProtection(const QString& path)
 {
     const QFileInfo file(path);
     if (!QFileInfo(file.absolutePath()).isDir())
-        return QStringLiteral("%1\nThis folder does not exist. Please choose another folder.").arg(path);
+        return QCoreApplication::translate("QtDesktop",
+                                           "%1\nThis folder does not exist. Please choose another folder.")
+            .arg(path);
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("%1\nThis file is read-only. Please choose another file.").arg(path);
+        return QCoreApplication::translate("QtDesktop",
+                                           "%1\nThis file is read-only. Please choose another file.")
+            .arg(path);
     if (!QFileInfo(file.absolutePath()).isWritable())
-        return QStringLiteral("%1\nThis folder is write-protected. Please choose another folder.").arg(path);
+        return QCoreApplication::translate(
+                   "QtDesktop", "%1\nThis folder is write-protected. Please choose another folder.")
+            .arg(path);
     return {};
 }
 

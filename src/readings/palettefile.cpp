@@ -4,6 +4,8 @@
 #include "signs/signcatalogue.h"
 #include "signs/signcolours.h"
 
+#include <QCoreApplication>
+
 QByteArray signPalette(int signIndex)
 {
     if (signIndex < 0 || signIndex >= SignCount)
@@ -27,6 +29,6 @@ std::optional<QString> writeSignPalette(const QString& path, int signIndex)
 {
     const QByteArray bytes = signPalette(signIndex);
     if (bytes.isEmpty())
-        return QStringLiteral("The reading names no sign to take colours from.");
+        return QCoreApplication::translate("PaletteFile", "The reading names no sign to take colours from.");
     return writeWholeFile(path, bytes);
 }

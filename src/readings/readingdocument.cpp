@@ -3,15 +3,17 @@
 #include "signs/readingcaptions.h"
 #include "signs/signcatalogue.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 template <std::size_t N>
 ReadingDocument::Section section(const char* name, const ReadingCaptions::Caption (&captions)[N],
                                  const Sign& sign)
 {
-    ReadingDocument::Section section{QLatin1String(name), {}};
+    ReadingDocument::Section section{ReadingCaptions::shown(name), {}};
     for (const auto& [value, caption] : captions)
-        section.cells.append({QLatin1String(caption), sign.englishValue(value)});
+        section.cells.append({ReadingCaptions::shown(caption), sign.shownValue(value)});
     return section;
 }
 
@@ -30,18 +32,19 @@ std::optional<ReadingDocument> ReadingDocument::forSign(const QString& signName)
 
     ReadingDocument document;
     document.m_signName = signName;
+    document.m_shownSignName = sign->shownName();
     document.m_picturePath = sign->picture();
     document.m_sections = {section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *sign),
                            section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *sign)};
     for (const Trait trait : {Trait::Positive, Trait::Negative})
-        document.m_traits[int(trait)] = {QLatin1String(ReadingCaptions::Traits[int(trait)]),
-                                         sign->englishTraits(trait)};
+        document.m_traits[int(trait)] = {ReadingCaptions::shown(ReadingCaptions::Traits[int(trait)]),
+                                         sign->shownTraits(trait)};
     return document;
 }
 
 QString ReadingDocument::title() const
 {
-    return QStringLiteral("Halcyra reading: %1").arg(m_signName);
+    return QCoreApplication::translate("ReadingDocument", "Halcyra reading: %1").arg(m_shownSignName);
 }
 
 QString ReadingDocument::plainText() const
@@ -62,7 +65,7 @@ QString ReadingDocument::html() const
     QString html =
         QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
                        "<body style=\"color: black; background: white\">\n<h1>%2</h1>\n<h2>%3</h2>\n")
-            .arg(escaped(title()), escaped(heading()), escaped(m_signName.toUpper()));
+            .arg(escaped(title()), escaped(heading()), escaped(m_shownSignName.toUpper()));
     for (const Section& section : m_sections) {
         html += QStringLiteral("<h3>%1</h3>\n<table>\n").arg(escaped(section.name));
         for (const Cell& cell : section.cells)

@@ -7,7 +7,7 @@
 
 // A reading as a document, apart from any window: what print, PDF, picture and clipboard all give.
 // It holds the sign and what follows from it, with the result window's captions in the window's order,
-// and nothing about the person.
+// and nothing about the person; its texts are in the reader's language, as the window shows them.
 class ReadingDocument
 {
 public:
@@ -26,9 +26,10 @@ public:
     static std::optional<ReadingDocument> forSign(const QString& signName);
 
     static QString heading() { return QStringLiteral("Halcyra"); }
-    QString signName() const { return m_signName; }       // "Aquarius"
-    QString title() const;                                // "Halcyra reading: Aquarius"
-    QString picturePath() const { return m_picturePath; } // the sign's drawing, an SVG resource
+    QString signName() const { return m_signName; }           // "Aquarius", as the catalogue keeps it
+    QString shownSignName() const { return m_shownSignName; } // in the reader's language: "Wassermann"
+    QString title() const;                                    // "Halcyra reading: Aquarius"
+    QString picturePath() const { return m_picturePath; }     // the sign's drawing, an SVG resource
 
     // The design page, then the sun-sign page.
     const std::array<Section, 2>& sections() const { return m_sections; }
@@ -41,6 +42,7 @@ public:
 
 private:
     QString m_signName;
+    QString m_shownSignName;
     QString m_picturePath;
     std::array<Section, 2> m_sections;
     std::array<Cell, 2> m_traits;

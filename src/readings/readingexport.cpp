@@ -7,6 +7,7 @@
 #include "signs/signcatalogue.h"
 
 #include <functional>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMimeData>
 #include <QPrinter>
@@ -20,9 +21,10 @@ void exportReading(Desktop& desktop, const Desktop::FileDialog& dialog, const QS
     if (path.isEmpty())
         return;
     const QByteArray bytes = content();
-    const std::optional<QString> failure = bytes.isEmpty()
-                                               ? std::optional(QStringLiteral("It could not be drawn."))
-                                               : writeWholeFile(path, bytes);
+    const std::optional<QString> failure =
+        bytes.isEmpty()
+            ? std::optional(QCoreApplication::translate("ReadingExport", "It could not be drawn."))
+            : writeWholeFile(path, bytes);
     if (failure)
         desktop.showMessage(notSavedMessage(what, path, *failure), Desktop::Icon::Critical);
 }
@@ -42,29 +44,31 @@ void printReading(Desktop& desktop, const ReadingDocument& document)
     // A print dialog also offers printing into a file.
     const QString reason =
         printer.outputFileName().isEmpty()
-            ? QStringLiteral("The printer %1 could not be used.").arg(printer.printerName())
-            : QStringLiteral("The file %1 could not be written.")
+            ? QCoreApplication::translate("ReadingExport", "The printer %1 could not be used.")
+                  .arg(printer.printerName())
+            : QCoreApplication::translate("ReadingExport", "The file %1 could not be written.")
                   .arg(QDir::toNativeSeparators(printer.outputFileName()));
-    desktop.showMessage(QStringLiteral("The reading was not printed.\n%1").arg(reason),
-                        Desktop::Icon::Critical);
+    desktop.showMessage(
+        QCoreApplication::translate("ReadingExport", "The reading was not printed.\n%1").arg(reason),
+        Desktop::Icon::Critical);
 }
 
 void exportReadingAsPdf(Desktop& desktop, const ReadingDocument& document)
 {
-    exportReading(desktop, exportPdfDialog(), QStringLiteral("The PDF"),
+    exportReading(desktop, exportPdfDialog(), QCoreApplication::translate("ReadingExport", "The PDF"),
                   [&] { return readingPdf(document); });
 }
 
 void exportReadingAsPicture(Desktop& desktop, const ReadingDocument& document)
 {
-    exportReading(desktop, exportPictureDialog(), QStringLiteral("The picture"),
+    exportReading(desktop, exportPictureDialog(), QCoreApplication::translate("ReadingExport", "The picture"),
                   [&] { return readingPng(document); });
 }
 
 void exportReadingPalette(Desktop& desktop, const ReadingDocument& document)
 {
     const Sign* sign = findSign(document.signName());
-    exportReading(desktop, exportPaletteDialog(), QStringLiteral("The palette"),
+    exportReading(desktop, exportPaletteDialog(), QCoreApplication::translate("ReadingExport", "The palette"),
                   [&] { return sign ? signPalette(sign->index) : QByteArray(); });
 }
 
@@ -78,15 +82,18 @@ void copyReading(Desktop& desktop, const ReadingDocument& document)
 
 Desktop::FileDialog exportPdfDialog()
 {
-    return {QStringLiteral("Export as PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")};
+    return {QCoreApplication::translate("ReadingExport", "Export as PDF"),
+            QCoreApplication::translate("ReadingExport", "PDF (*.pdf)"), QStringLiteral("pdf")};
 }
 
 Desktop::FileDialog exportPictureDialog()
 {
-    return {QStringLiteral("Export as Picture"), QStringLiteral("PNG image (*.png)"), QStringLiteral("png")};
+    return {QCoreApplication::translate("ReadingExport", "Export as Picture"),
+            QCoreApplication::translate("ReadingExport", "PNG image (*.png)"), QStringLiteral("png")};
 }
 
 Desktop::FileDialog exportPaletteDialog()
 {
-    return {QStringLiteral("Export Palette"), QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("gpl")};
+    return {QCoreApplication::translate("ReadingExport", "Export Palette"),
+            QCoreApplication::translate("ReadingExport", "GIMP palette (*.gpl)"), QStringLiteral("gpl")};
 }

@@ -170,7 +170,8 @@ ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& 
     const qreal textWidth = width - pictureSide - gap;
     const qreal headingHeight = pages.addText(0, 0, textWidth, headingFont, ReadingDocument::heading());
     const qreal signTop = headingHeight + pages.mm(1);
-    const qreal signHeight = pages.addText(0, signTop, textWidth, signFont, document.signName().toUpper());
+    const qreal signHeight =
+        pages.addText(0, signTop, textWidth, signFont, document.shownSignName().toUpper());
     pages.addPicture(QRectF(width - pictureSide, 0, pictureSide, pictureSide));
     const qreal ruleTop = std::max(signTop + signHeight, pictureSide) + pages.mm(3);
     pages.addRule(ruleTop);

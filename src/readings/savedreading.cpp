@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <sys/stat.h>
 
@@ -19,7 +20,7 @@ constexpr qsizetype LongestUsefulLine = 32768;
 
 Desktop::FileDialog readingDialog(const QString& title)
 {
-    return {title, QStringLiteral("Halcyra (*.hcy)"), Extension};
+    return {title, QCoreApplication::translate("SavedReading", "Halcyra (*.hcy)"), Extension};
 }
 
 } // namespace
@@ -71,7 +72,7 @@ std::optional<QString> saveReading(const QString& path, const QString& sunSignNa
 
 QString savingFailedMessage(const QString& path, const QString& reason)
 {
-    return notSavedMessage(QStringLiteral("The reading"), path, reason);
+    return notSavedMessage(QCoreApplication::translate("SavedReading", "The reading"), path, reason);
 }
 
 bool hasSavedReadingExtension(const QString& path)
@@ -81,7 +82,7 @@ bool hasSavedReadingExtension(const QString& path)
 
 Desktop::FileDialog openReadingDialog()
 {
-    return readingDialog(QStringLiteral("Select the source file"));
+    return readingDialog(QCoreApplication::translate("SavedReading", "Select the source file"));
 }
 
 Desktop::FileDialog saveReadingDialog()

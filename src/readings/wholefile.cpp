@@ -1,12 +1,14 @@
 #include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 QString notSavedMessage(const QString& what, const QString& path, const QString& reason)
 {
-    return QStringLiteral("%1 was not saved to %2.\n%3").arg(what, QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("WholeFile", "%1 was not saved to %2.\n%3")
+        .arg(what, QDir::toNativeSeparators(path), reason);
 }
 
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
@@ -14,7 +16,7 @@ std::optional<QString> writeWholeFile(const QString& path, const QByteArray& byt
     // QSaveFile would only say that it could not create its temporary file.
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())
-        return QStringLiteral("The folder %1 does not exist.")
+        return QCoreApplication::translate("WholeFile", "The folder %1 does not exist.")
             .arg(QDir::toNativeSeparators(target.absolutePath()));
 
     QSaveFile file(path);

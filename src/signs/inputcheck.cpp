@@ -1,5 +1,7 @@
 #include "inputcheck.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int February = 1;
@@ -16,17 +18,20 @@ std::optional<InputRejection> checkReadingInput(const QString& name, int dayPosi
                                                 int year)
 {
     if (name.isEmpty())
-        return InputRejection{QStringLiteral("Please Enter Your Name"), Desktop::Icon::Critical, true};
+        return InputRejection{QCoreApplication::translate("InputCheck", "Please Enter Your Name"),
+                              Desktop::Icon::Critical, true};
 
     const int day = dayPosition + 1;
     const int lastDayOfFebruary = year % 4 == 0 ? 29 : 28;
     if (monthPosition == February && day > lastDayOfFebruary)
-        return InputRejection{QStringLiteral("Please Enter Correct Date Or Month!"),
-                              Desktop::Icon::Information};
+        return InputRejection{
+            QCoreApplication::translate("InputCheck", "Please Enter Correct Date Or Month!"),
+            Desktop::Icon::Information};
 
     if (isThirtyDayMonth(monthPosition) && day == 31)
-        return InputRejection{QStringLiteral("Please Enter Correct Date Or Month !"),
-                              Desktop::Icon::Information};
+        return InputRejection{
+            QCoreApplication::translate("InputCheck", "Please Enter Correct Date Or Month !"),
+            Desktop::Icon::Information};
 
     return std::nullopt;
 }

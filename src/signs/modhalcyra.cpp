@@ -30,9 +30,9 @@ void ShowSunSignDetails(const QString& sunSignName, const PagesAccess& pages)
         return;
     ResultPages& page = pages();
     for (const ReadingValue value : SunSignPageValues)
-        page.setResultText(value, sign->englishValue(value));
+        page.setResultText(value, sign->shownValue(value));
     for (const Trait trait : {Trait::Positive, Trait::Negative})
-        page.setTraitsText(trait, sign->englishTraits(trait));
+        page.setTraitsText(trait, sign->shownTraits(trait));
 }
 
 void ShowDesignDetails(const QString& sunSignName, const PagesAccess& pages)
@@ -42,7 +42,7 @@ void ShowDesignDetails(const QString& sunSignName, const PagesAccess& pages)
         return;
     ResultPages& page = pages();
     for (const ReadingValue value : DesignPageValues)
-        page.setResultText(value, sign->englishValue(value));
+        page.setResultText(value, sign->shownValue(value));
     page.setSignPicture(sign->picture());
 }
 

@@ -38,8 +38,9 @@ inline constexpr int TraitCount = 2;
 
 inline constexpr int SignCount = 12;
 
-// One sign of the zodiac and every text a reading of it shows. The texts are the English ones, which
-// are also what a saved reading and an export keep; they are shown as they stand, spellings included.
+// One sign of the zodiac and every text a reading of it shows. The catalogue keeps the English texts,
+// spellings included, which are also what a saved reading keeps; the translations are looked up by them
+// (context "Signs") when a text is shown.
 struct Sign
 {
     int index; // 0 Aries, 1 Taurus ... 11 Pisces, in zodiac order
@@ -62,10 +63,20 @@ struct Sign
     const char* positiveTraits;
     const char* negativeTraits;
 
+    // The texts as the catalogue keeps them, in English; both sun-sign values are the sign's name.
+    const char* text(ReadingValue value) const;
+    const char* text(Trait trait) const;
+
+    // In English, as saved readings, exports' file contents and the colour table know them; both sun-sign
+    // values are the sign's name in capitals.
     QString englishName() const { return QLatin1String(name); }
-    // The value as the catalogue keeps it; both sun-sign values are the sign's name in capitals.
     QString englishValue(ReadingValue value) const;
     QString englishTraits(Trait trait) const;
+
+    // As the reader sees them: in the reader's language, translated only where they are shown.
+    QString shownName() const;
+    QString shownValue(ReadingValue value) const;
+    QString shownTraits(Trait trait) const;
     // The sign's drawing, an SVG resource named after the sign.
     QString picture() const;
 };

@@ -1,6 +1,7 @@
 #include "sunsign.h"
 
 #include <array>
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,18 +15,18 @@ struct MonthRule
 
 // From March on every sign begins on the 21st.
 constexpr std::array<MonthRule, 12> MonthRules{{
-    {"January", 20, "Capricorn", "Aquarius"},
-    {"February", 19, "Aquarius", "Pisces"},
-    {"March", 21, "Pisces", "Aries"},
-    {"April", 21, "Aries", "Taurus"},
-    {"May", 21, "Taurus", "Gemini"},
-    {"June", 21, "Gemini", "Cancer"},
-    {"July", 21, "Cancer", "Leo"},
-    {"August", 21, "Leo", "Virgo"},
-    {"September", 21, "Virgo", "Libra"},
-    {"October", 21, "Libra", "Scorpio"},
-    {"November", 21, "Scorpio", "Sagittarius"},
-    {"December", 21, "Sagittarius", "Capricorn"},
+    {QT_TRANSLATE_NOOP("Months", "January"), 20, "Capricorn", "Aquarius"},
+    {QT_TRANSLATE_NOOP("Months", "February"), 19, "Aquarius", "Pisces"},
+    {QT_TRANSLATE_NOOP("Months", "March"), 21, "Pisces", "Aries"},
+    {QT_TRANSLATE_NOOP("Months", "April"), 21, "Aries", "Taurus"},
+    {QT_TRANSLATE_NOOP("Months", "May"), 21, "Taurus", "Gemini"},
+    {QT_TRANSLATE_NOOP("Months", "June"), 21, "Gemini", "Cancer"},
+    {QT_TRANSLATE_NOOP("Months", "July"), 21, "Cancer", "Leo"},
+    {QT_TRANSLATE_NOOP("Months", "August"), 21, "Leo", "Virgo"},
+    {QT_TRANSLATE_NOOP("Months", "September"), 21, "Virgo", "Libra"},
+    {QT_TRANSLATE_NOOP("Months", "October"), 21, "Libra", "Scorpio"},
+    {QT_TRANSLATE_NOOP("Months", "November"), 21, "Scorpio", "Sagittarius"},
+    {QT_TRANSLATE_NOOP("Months", "December"), 21, "Sagittarius", "Capricorn"},
 }};
 
 } // namespace
@@ -38,6 +39,14 @@ const QStringList& englishMonthNames()
             list.append(QLatin1String(rule.month));
         return list;
     }();
+    return names;
+}
+
+QStringList shownMonthNames()
+{
+    QStringList names;
+    for (const MonthRule& rule : MonthRules)
+        names.append(QCoreApplication::translate("Months", rule.month));
     return names;
 }
 

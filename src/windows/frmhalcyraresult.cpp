@@ -31,11 +31,6 @@ namespace {
 
 constexpr int DesignTab = 0;
 
-// What a page shows before a reading is written into it.
-const QString SampleSignName = QStringLiteral("YOUR SUN SIGN");
-const QString SampleValue = QStringLiteral("Not available");
-const QString SampleTraits = QStringLiteral("No reading has been written to this page.");
-
 // The names the value labels have always had: "lblResult(10)" shows the design style.
 QString indexedName(const char* name, int index)
 {
@@ -81,11 +76,27 @@ frmHalcyraResult::frmHalcyraResult(Desktop& desktop, const modHelp& help, const 
     centreOnScreen(this);
 }
 
+// What a page shows before a reading is written into it.
+QString frmHalcyraResult::sampleSignName()
+{
+    return tr("YOUR SUN SIGN");
+}
+
+QString frmHalcyraResult::sampleValue()
+{
+    return tr("Not available");
+}
+
+QString frmHalcyraResult::sampleTraits()
+{
+    return tr("No reading has been written to this page.");
+}
+
 void frmHalcyraResult::buildMenus()
 {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QAction* mnuBack = mnuFile->addAction(QStringLiteral("&Back"), this, &frmHalcyraResult::cmdBack_Click);
+    QAction* mnuBack = mnuFile->addAction(tr("&Back"), this, &frmHalcyraResult::cmdBack_Click);
     mnuBack->setObjectName(QStringLiteral("mnuBack"));
     mnuFile->addSeparator();
     struct ReadingEntry
@@ -95,21 +106,20 @@ void frmHalcyraResult::buildMenus()
         ReadingAction act;
     };
     static constexpr ReadingEntry ReadingEntries[] = {
-        {"mnuPrint", "&Print...", printReading},
-        {"mnuExportPdf", "Export as P&DF...", exportReadingAsPdf},
-        {"mnuExportPicture", "Export as Pic&ture...", exportReadingAsPicture},
-        {"mnuCopyReading", "&Copy Reading", copyReading},
+        {"mnuPrint", QT_TR_NOOP("&Print..."), printReading},
+        {"mnuExportPdf", QT_TR_NOOP("Export as P&DF..."), exportReadingAsPdf},
+        {"mnuExportPicture", QT_TR_NOOP("Export as Pic&ture..."), exportReadingAsPicture},
+        {"mnuCopyReading", QT_TR_NOOP("&Copy Reading"), copyReading},
     };
     for (const ReadingEntry& readingEntry : ReadingEntries) {
         const ReadingAction act = readingEntry.act;
-        QAction* entry =
-            mnuFile->addAction(QLatin1String(readingEntry.text), this, [this, act] { actOnReading(act); });
+        QAction* entry = mnuFile->addAction(tr(readingEntry.text), this, [this, act] { actOnReading(act); });
         entry->setObjectName(QLatin1String(readingEntry.name));
         if (act == printReading)
             entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     }
     mnuFile->addSeparator();
-    QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmHalcyraResult::mnuExit_Click);
+    QAction* mnuExit = mnuFile->addAction(tr("E&xit"), this, &frmHalcyraResult::mnuExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
     addHelpAndDonateMenus(this, m_help, [this] { emit aboutRequested(); });
@@ -121,21 +131,21 @@ void frmHalcyraResult::buildControls()
 
     QWidget* client = addBlackClientArea(this);
 
-    auto* Label61 = addTealLink(
-        QStringLiteral("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
-        client, QStringLiteral("Label61"));
+    auto* Label61 =
+        addTealLink(tr("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
+                    client, QStringLiteral("Label61"));
     twips.place(Label61, 30, 0, 9495, 195);
     connect(Label61, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
 
     // The tab strip's tabs above a panel; the page of the selected tab lies on the panel.
     TS = new QTabBar(client);
     TS->setObjectName(QStringLiteral("TS"));
-    TS->setAccessibleName(QStringLiteral("Reading Pages"));
+    TS->setAccessibleName(tr("Reading Pages"));
     useSystemColours(TS);
     TS->setFont(verdana(8.25, true));
     TS->setExpanding(false);
-    TS->addTab(QLatin1String(ReadingCaptions::DesignPageName));
-    TS->addTab(QLatin1String(ReadingCaptions::SunSignPageName));
+    TS->addTab(ReadingCaptions::shown(ReadingCaptions::DesignPageName));
+    TS->addTab(ReadingCaptions::shown(ReadingCaptions::SunSignPageName));
     const QRect strip = twips.rect(30, 300, 9495, 5595);
     const int tabHeight = TS->sizeHint().height();
     TS->setGeometry(strip.left(), strip.top(), strip.width(), tabHeight);
@@ -174,13 +184,13 @@ void frmHalcyraResult::buildControls()
     twips.place(lblCobrand, 120, 165, 8025, 615);
     connect(lblCobrand, &LinkLabel::clicked, this, [this] { m_help.OpenCoBrandPage(); });
 
-    auto* cmdBack = new QPushButton(QStringLiteral("&Back"), client);
+    auto* cmdBack = new QPushButton(tr("&Back"), client);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     styleGreyButton(cmdBack, 8.25);
     twips.place(cmdBack, 8400, 5975, 1000, 350);
     connect(cmdBack, &QPushButton::clicked, this, &frmHalcyraResult::cmdBack_Click);
 
-    auto* cmdSave = new QPushButton(QStringLiteral("&Save"), client);
+    auto* cmdSave = new QPushButton(tr("&Save"), client);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     styleGreyButton(cmdSave, 8.25);
     twips.place(cmdSave, 8400, 6375, 1000, 350);
@@ -213,7 +223,7 @@ void frmHalcyraResult::buildDesignPage()
         const Row& row = Rows[r];
         const auto& [value, text] = ReadingCaptions::DesignPage[r];
         QLabel* caption = addCaption(fraDesign, indexedName("lblCaption", row.captionNumber),
-                                     QLatin1String(text), 120, row.captionTop);
+                                     ReadingCaptions::shown(text), 120, row.captionTop);
         // The two paragraphs wrap in boxes as wide as the page; the sign's name is bold.
         const bool paragraph = value == ReadingValue::DesignStyle || value == ReadingValue::DesignAttributes;
         caption->setBuddy(paragraph
@@ -221,7 +231,7 @@ void frmHalcyraResult::buildDesignPage()
                               : addValue(fraDesign, value, row.valueLeft, row.valueTop,
                                          value == ReadingValue::DesignSunSign));
     }
-    setResultText(ReadingValue::DesignSunSign, SampleSignName);
+    setResultText(ReadingValue::DesignSunSign, sampleSignName());
 }
 
 void frmHalcyraResult::buildSunSignPage()
@@ -239,15 +249,16 @@ void frmHalcyraResult::buildSunSignPage()
         const int k = int(value);
         const bool famousPersons = value == ReadingValue::FamousPersons;
         const int top = famousPersons ? 3360 : 150 + 356 * k;
-        QLabel* caption = addCaption(fraSunSign, indexedName("lblCaption", k), QLatin1String(text), 120, top);
+        QLabel* caption =
+            addCaption(fraSunSign, indexedName("lblCaption", k), ReadingCaptions::shown(text), 120, top);
         caption->setBuddy(famousPersons
                               ? addWrappingValue(fraSunSign, value, 2040, top, 7100, 405)
                               : addValue(fraSunSign, value, 2040, top, value == ReadingValue::SunSign));
         // The caption keeps its spelling on screen; a screen reader says the word.
         if (value == ReadingValue::RulingPlanet)
-            caption->setAccessibleName(QStringLiteral("Ruling Planet"));
+            caption->setAccessibleName(tr("Ruling Planet"));
     }
-    setResultText(ReadingValue::SunSign, SampleSignName);
+    setResultText(ReadingValue::SunSign, sampleSignName());
 
     const Twips twips(this);
     const auto& TraitCaptions = ReadingCaptions::Traits;
@@ -255,7 +266,7 @@ void frmHalcyraResult::buildSunSignPage()
         const int i = int(trait);
         const int left = trait == Trait::Positive ? 120 : 4740;
         QLabel* caption = addCaption(fraSunSign, indexedName("lblCaption", 10 + i),
-                                     QLatin1String(TraitCaptions[i]), left, 3840);
+                                     ReadingCaptions::shown(TraitCaptions[i]), left, 3840);
         auto* traits = new QPlainTextEdit(fraSunSign);
         traits->setObjectName(indexedName("txtTraits", i));
         caption->setBuddy(traits);
@@ -269,12 +280,12 @@ void frmHalcyraResult::buildSunSignPage()
         twips.place(traits, left, 4150, 4400, 855);
         txtTraits[i] = traits;
         // Written once the box has its size, so the text is laid out once, at its final width.
-        setTraitsText(trait, SampleTraits);
+        setTraitsText(trait, sampleTraits());
     }
 
     picSunSign = new QLabel(fraSunSign);
     picSunSign->setObjectName(QStringLiteral("picSunSign"));
-    picSunSign->setAccessibleName(QStringLiteral("Sun Sign Picture"));
+    picSunSign->setAccessibleName(tr("Sun Sign Picture"));
     picSunSign->setScaledContents(true);
     twips.place(picSunSign, 6140, 220, 3000, 3000);
     picSunSign->setPixmap(samplePicture(picSunSign->size()));
@@ -293,7 +304,7 @@ QLabel* frmHalcyraResult::addCaption(QWidget* page, const QString& name, const Q
 
 QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold)
 {
-    auto* label = new QLabel(SampleValue, page);
+    auto* label = new QLabel(sampleValue(), page);
     label->setObjectName(indexedName("lblResult", int(value)));
     label->setFont(verdana(8.25, bold));
     setForeground(label, Cyan);

@@ -49,6 +49,9 @@ private slots:
 private:
     using ReadingAction = void (*)(Desktop&, const ReadingDocument&);
 
+    static QString sampleSignName();
+    static QString sampleValue();
+    static QString sampleTraits();
     // Print, export or copy the reading the window shows.
     void actOnReading(ReadingAction act);
     void buildMenus();

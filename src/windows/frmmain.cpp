@@ -62,9 +62,9 @@ frmMain::frmMain(Desktop& desktop, const modHelp& help)
 
 void frmMain::buildMenus()
 {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuExit_Click);
+    QAction* mnuExit = mnuFile->addAction(tr("E&xit"), this, &frmMain::mnuExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
     addHelpAndDonateMenus(this, m_help, [this] { emit aboutRequested(); });
@@ -76,22 +76,21 @@ void frmMain::buildControls()
 
     QWidget* client = addBlackClientArea(this);
 
-    auto* Label14 = addTealLink(QStringLiteral("Join the discussions on the Orvane Forum"), client,
-                                QStringLiteral("Label14"));
+    auto* Label14 =
+        addTealLink(tr("Join the discussions on the Orvane Forum"), client, QStringLiteral("Label14"));
     twips.place(Label14, 1342, 30, 4830, 195);
     connect(Label14, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
 
-    auto* Label3 = addTealLink(QStringLiteral("Visit us now at %1").arg(mainSiteHost()), client,
-                               QStringLiteral("Label3"));
+    auto* Label3 =
+        addTealLink(tr("Visit us now at %1").arg(mainSiteHost()), client, QStringLiteral("Label3"));
     twips.place(Label3, 1522, 240, 4470, 195);
     connect(Label3, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
 
-    auto* Label4 =
-        new QLabel(QStringLiteral("Halcyra tells you more about the interior design styles that suit "
-                                  "people of each zodiac sign: their design style and signature, "
-                                  "their favourite colours and the other design attributes that "
-                                  "make a home feel like their own."),
-                   client);
+    auto* Label4 = new QLabel(tr("Halcyra tells you more about the interior design styles that suit "
+                                 "people of each zodiac sign: their design style and signature, "
+                                 "their favourite colours and the other design attributes that "
+                                 "make a home feel like their own."),
+                              client);
     Label4->setObjectName(QStringLiteral("Label4(0)"));
     Label4->setFont(verdana(8.25, true));
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -99,19 +98,19 @@ void frmMain::buildControls()
     setForeground(Label4, DarkTeal);
     twips.place(Label4, 90, 720, 7320, 1035);
 
-    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), client);
+    cmdOpen = new QPushButton(tr("&Open Previously Saved Reading"), client);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     styleGreyButton(cmdOpen, 9.75);
     twips.place(cmdOpen, 1335, 1920, 4845, 705);
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
 
-    auto* fraDetails = new QGroupBox(QStringLiteral("Personal Details"), client);
+    auto* fraDetails = new QGroupBox(tr("Personal Details"), client);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
     fraDetails->setFont(verdana(8.25, true));
     setForeground(fraDetails, DarkTeal);
     twips.place(fraDetails, 1335, 2820, 4845, 1335);
 
-    QLabel* Label1 = makeLabel(QStringLiteral("Name"), fraDetails, "Label1");
+    QLabel* Label1 = makeLabel(tr("Name"), fraDetails, "Label1");
     twips.place(Label1, 480, 480, 495, 195);
     txtName = new QLineEdit(fraDetails);
     styleEntryField(txtName, "txtName");
@@ -119,18 +118,18 @@ void frmMain::buildControls()
     Label1->setBuddy(txtName);
     twips.place(txtName, 1050, 390, 3705, 345);
 
-    twips.place(makeLabel(QStringLiteral("Birth Day"), fraDetails, "Label2"), 180, 930, 810, 195);
-    cboDate = new DateList(QStringLiteral("Birth Day"), fraDetails);
+    twips.place(makeLabel(tr("Birth Day"), fraDetails, "Label2"), 180, 930, 810, 195);
+    cboDate = new DateList(tr("Birth Day"), fraDetails);
     styleEntryField(cboDate, "cboDate");
     twips.place(cboDate, 1050, 840, 1100, 315);
-    cboMonth = new DateList(QStringLiteral("Birth Month"), fraDetails);
+    cboMonth = new DateList(tr("Birth Month"), fraDetails);
     styleEntryField(cboMonth, "cboMonth");
     twips.place(cboMonth, 2148, 840, 1305, 315);
-    cboYear = new DateList(QStringLiteral("Birth Year"), fraDetails);
+    cboYear = new DateList(tr("Birth Year"), fraDetails);
     styleEntryField(cboYear, "cboYear");
     twips.place(cboYear, 3450, 840, 1305, 315);
 
-    cmdProceed = new QPushButton(QStringLiteral("&Get My Halcyra Reading"), client);
+    cmdProceed = new QPushButton(tr("&Get My Halcyra Reading"), client);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     styleGreyButton(cmdProceed, 8.25);
     twips.place(cmdProceed, 1335, 4320, 4845, 375);
@@ -177,7 +176,8 @@ void frmMain::Form_Load()
         return entries;
     };
     cboDate->addItems(numbers(1, 31));
-    cboMonth->addItems(englishMonthNames());
+    // The list shows the months in the reader's language; a reading is asked for by the English name.
+    cboMonth->addItems(shownMonthNames());
     cboYear->addItems(numbers(FirstYear, LastYear));
     cboDate->setCurrentIndex(0);
     cboMonth->setCurrentIndex(0);
