@@ -1,7 +1,8 @@
 #include "app/farewelltexts.h"
 #include "app/frmexitscreen.h"
+#include "app/modtellafriend.h"
 #include "platform/links.h"
-#include "programfixture.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -18,17 +20,17 @@ const QStringList FieldNames{"txtName", "txtEmail", "txtMessage", "txtFriendName
 
 QString fieldText(QWidget* window, const QString& name)
 {
-    if (auto* line = ProgramFixture::control<QLineEdit>(window, name))
+    if (auto* line = WindowFixture::control<QLineEdit>(window, name))
         return line->text();
-    return ProgramFixture::control<QPlainTextEdit>(window, name)->toPlainText();
+    return WindowFixture::control<QPlainTextEdit>(window, name)->toPlainText();
 }
 
 void setFieldText(QWidget* window, const QString& name, const QString& text)
 {
-    if (auto* line = ProgramFixture::control<QLineEdit>(window, name))
+    if (auto* line = WindowFixture::control<QLineEdit>(window, name))
         line->setText(text);
     else
-        ProgramFixture::control<QPlainTextEdit>(window, name)->setPlainText(text);
+        WindowFixture::control<QPlainTextEdit>(window, name)->setPlainText(text);
 }
 
 QStringList fieldTexts(QWidget* window)
@@ -43,15 +45,15 @@ QStringList fieldTexts(QWidget* window)
 // turn, as it does before the user's next key.
 void focusOn(QWidget* window, const QString& name)
 {
-    ProgramFixture::control<QWidget>(window, name)->setFocus(Qt::TabFocusReason);
+    WindowFixture::control<QWidget>(window, name)->setFocus(Qt::TabFocusReason);
     QCoreApplication::sendPostedEvents();
 }
 
-// Shown through the exit flow's own call, then made the active window, as a click on it would.
-frmExitScreen* showActive(ProgramFixture& fixture)
+// Shown as the exit flow shows it, without the activation, then made the active window, as a click on it
+// would.
+frmExitScreen* showActive(WindowFixture& fixture)
 {
-    fixture.program.showExitScreen();
-    auto* window = fixture.loaded<frmExitScreen>();
+    auto* window = fixture.show<frmExitScreen>();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
@@ -65,11 +67,11 @@ class TestExitScreen : public QObject
 private slots:
     void opensOnExitAndTabsThroughTheForm()
     {
-        ProgramFixture fixture;
-        auto* window = fixture.program.forms().form<frmExitScreen>();
+        WindowFixture fixture;
+        auto* window = fixture.load<frmExitScreen>();
 
         QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("cmdClose"));
-        QCOMPARE(ProgramFixture::tabOrder(window),
+        QCOMPARE(WindowFixture::tabOrder(window),
                  (QStringList{"cmdClose", "Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail",
                               "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome"}));
         // The message box shows one line break; it is sent as CR LF.
@@ -80,12 +82,12 @@ private slots:
     // The picture is one of the window's stops for Tab, so it must show when the focus is on it.
     void thePictureShowsItHasTheFocus()
     {
-        ProgramFixture fixture;
-        auto* window = fixture.program.forms().form<frmExitScreen>();
+        WindowFixture fixture;
+        auto* window = fixture.load<frmExitScreen>();
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto* picture = ProgramFixture::control<QLabel>(window, QStringLiteral("Picture1"));
+        auto* picture = WindowFixture::control<QLabel>(window, QStringLiteral("Picture1"));
         const QImage unfocused = picture->grab().toImage();
 
         // Styles mark the focus once the keyboard has moved it: from the Exit button past Check1.
@@ -111,17 +113,16 @@ private slots:
     {
         QFETCH(double, draw);
         QFETCH(int, appeal);
-        ProgramFixture fixture;
+        WindowFixture fixture;
         fixture.desktop.draws << draw << 0.5;
 
-        fixture.program.showExitScreen();
-        auto* Label2 =
-            ProgramFixture::control<QLabel>(fixture.loaded<frmExitScreen>(), QStringLiteral("Label2"));
+        auto* window = fixture.show<frmExitScreen>();
+        auto* Label2 = WindowFixture::control<QLabel>(window, QStringLiteral("Label2"));
         QCOMPARE(fixture.desktop.seedCount, 1);
         QCOMPARE(Label2->text(), FarewellTexts::appeal(appeal));
 
-        fixture.program.hideExitScreen();
-        fixture.program.showExitScreen();
+        window->hide();
+        window->show();
         QCOMPARE(Label2->text(), FarewellTexts::appeal(appeal));
         QCOMPARE(fixture.desktop.seedCount, 1);
         QCOMPARE(fixture.desktop.draws.size(), 1);
@@ -150,7 +151,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, placeholder);
         QFETCH(QString, entered);
-        ProgramFixture fixture;
+        WindowFixture fixture;
         frmExitScreen* window = showActive(fixture);
         QVERIFY(window);
         const auto enter = [&] { focusOn(window, field); };
@@ -198,10 +199,10 @@ private slots:
         QFETCH(QString, field);
         QFETCH(bool, paste);
         QFETCH(bool, refused);
-        ProgramFixture fixture;
+        WindowFixture fixture;
         frmExitScreen* window = showActive(fixture);
         QVERIFY(window);
-        auto* box = ProgramFixture::control<QLineEdit>(window, field);
+        auto* box = WindowFixture::control<QLineEdit>(window, field);
         focusOn(window, field);
 
         if (paste) {
@@ -273,9 +274,16 @@ private slots:
         QFETCH(QString, friendEmail);
         QFETCH(QString, message);
         QFETCH(QString, refusal);
-        ProgramFixture fixture;
-        fixture.program.showExitScreen();
-        auto* window = fixture.loaded<frmExitScreen>();
+        WindowFixture fixture;
+        auto* window = fixture.show<frmExitScreen>();
+        // What the program does with a referral: the refer-a-friend request, on the same desktop.
+        modTellAFriend tellAFriend(fixture.desktop);
+        QList<ReferralEntries> referrals;
+        connect(window, &frmExitScreen::referralRequested, window, [&](const ReferralEntries& entries) {
+            referrals << entries;
+            tellAFriend.Submit(entries);
+        });
+        QSignalSpy endRequested(window, &frmExitScreen::endRequested);
         const std::pair<const char*, QString> entries[] = {{"txtName", name},
                                                            {"txtEmail", email},
                                                            {"txtFriendName", friendName},
@@ -287,12 +295,14 @@ private slots:
         }
         const QStringList before = fieldTexts(window);
 
-        QVERIFY(ProgramFixture::click(window, QStringLiteral("cmdSubmit")));
+        QVERIFY(WindowFixture::click(window, QStringLiteral("cmdSubmit")));
 
         QCOMPARE(fieldTexts(window), before);
         QVERIFY(window->isVisible());
+        QCOMPARE(endRequested.count(), 0);
         // Taken from the fields, trimmed, whether or not a test refuses them.
-        QCOMPARE(fixture.program.tellAFriend().entries.name, before[0].trimmed());
+        QCOMPARE(referrals.size(), 1);
+        QCOMPARE(tellAFriend.entries.name, before[0].trimmed());
         if (!refusal.isEmpty()) {
             QCOMPARE(fixture.desktop.messages.size(), 1);
             QCOMPARE(fixture.desktop.messages[0].text, refusal);
@@ -323,15 +333,16 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(WebPage, page);
-        ProgramFixture fixture;
-        fixture.program.showExitScreen();
-        auto* window = fixture.loaded<frmExitScreen>();
+        WindowFixture fixture;
+        auto* window = fixture.show<frmExitScreen>();
+        QSignalSpy endRequested(window, &frmExitScreen::endRequested);
 
-        QVERIFY(ProgramFixture::click(window, control));
+        QVERIFY(WindowFixture::click(window, control));
 
         QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{webPageUrl(page)});
-        QVERIFY(!ProgramFixture::control<QPushButton>(window, QStringLiteral("Check1"))->isChecked());
+        QVERIFY(!WindowFixture::control<QPushButton>(window, QStringLiteral("Check1"))->isChecked());
         QVERIFY(window->isVisible());
+        QCOMPARE(endRequested.count(), 0);
     }
 };
 

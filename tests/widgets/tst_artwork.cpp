@@ -1,7 +1,7 @@
-#include "programfixture.h"
 #include "signs/signcatalogue.h"
 #include "widgets/artwork.h"
 #include "widgets/drawing.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -91,9 +91,9 @@ private slots:
         const QIcon icon = Artwork::programIcon();
         QVERIFY(hasDrawing(icon.pixmap(32, 32).toImage()));
 
-        ProgramFixture fixture;
-        for (QWidget* window : {static_cast<QWidget*>(fixture.program.forms().form<frmMain>()),
-                                static_cast<QWidget*>(fixture.program.forms().form<frmHalcyraResult>())})
+        WindowFixture fixture;
+        for (QWidget* window : {static_cast<QWidget*>(fixture.load<frmMain>()),
+                                static_cast<QWidget*>(fixture.load<frmHalcyraResult>())})
             QCOMPARE(window->windowIcon().pixmap(32, 32).toImage(), icon.pixmap(32, 32).toImage());
     }
 };

@@ -1,11 +1,10 @@
 #include "app/frmabout.h"
 #include "app/frmexitscreen.h"
-#include "programfixture.h"
 #include "widgets/formstyle.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
-#include <map>
 #include <memory>
 #include <QApplication>
 #include <QGlyphRun>
@@ -40,8 +39,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, frame);
-        ProgramFixture fixture;
-        auto* box = ProgramFixture::control<QWidget>(fixture.showWindow(window), frame);
+        WindowFixture fixture;
+        auto* box = WindowFixture::control<QWidget>(fixture.showNamed<frmMain, frmExitScreen>(window), frame);
         const QImage shown = box->grab(QRect(0, 0, box->width(), box->fontMetrics().height())).toImage();
         const QColor background = shown.pixelColor(0, shown.height() / 2);
 
@@ -181,11 +180,10 @@ private slots:
         if (glyphs(QFont()) == glyphs(unshaped(QFont())))
             QSKIP("No font here joins Arabic letters");
 
-        ProgramFixture fixture;
-        FormRegistry& forms = fixture.program.forms();
-        QWidget* shown = window == QStringLiteral("frmMain") ? static_cast<QWidget*>(forms.form<frmMain>())
-                                                             : forms.form<frmExitScreen>();
-        const QFont font = ProgramFixture::control<QWidget>(shown, field)->font();
+        WindowFixture fixture;
+        QWidget* shown = window == QStringLiteral("frmMain") ? static_cast<QWidget*>(fixture.load<frmMain>())
+                                                             : fixture.load<frmExitScreen>();
+        const QFont font = WindowFixture::control<QWidget>(shown, field)->font();
 
         QVERIFY(glyphs(font) != glyphs(unshaped(font)));
     }
@@ -202,17 +200,9 @@ private slots:
     void everyWindowOpensCentred()
     {
         QFETCH(QString, window);
-        ProgramFixture fixture;
-        FormRegistry& forms = fixture.program.forms();
-        const std::map<QString, QWidget*> windows = {
-            {QStringLiteral("frmMain"), forms.form<frmMain>()},
-            {QStringLiteral("frmHalcyraResult"), forms.form<frmHalcyraResult>()},
-            {QStringLiteral("frmExitScreen"), forms.form<frmExitScreen>()},
-            {QStringLiteral("frmAbout"), forms.form<frmAbout>()},
-        };
-        QWidget* shown = windows.at(window);
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        WindowFixture fixture;
+        QWidget* shown = fixture.showNamed<frmMain, frmHalcyraResult, frmExitScreen, frmAbout>(window);
+        QVERIFY(shown);
 
         const QPoint offCentre =
             shown->frameGeometry().center() - shown->screen()->availableGeometry().center();

@@ -3,13 +3,13 @@
 // and the farewell window:
 //   QT_QPA_PLATFORM=offscreen reading_screenshots OUTPUT-FOLDER
 // Run it with QT_SCALE_FACTOR=2 too, to see the windows on a high-density screen.
-#include "app/program.h"
-#include "fakedesktop.h"
-#include "programfixture.h"
+#include "app/frmabout.h"
+#include "app/frmexitscreen.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "signs/signcatalogue.h"
 #include "widgets/formstyle.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -24,15 +24,10 @@ namespace {
 
 void saveEveryReading(const QDir& folder)
 {
-    FakeDesktop desktop;
-    Program program(desktop);
     for (const Sign& catalogued : signs()) {
         const QString sign = catalogued.englishName();
-        program.reading().sunSignName = sign;
-        program.ShowSunSignDetails();
-        program.ShowDesignDetails();
-        auto* result = program.forms().loaded<frmHalcyraResult>();
-        result->show();
+        WindowFixture fixture;
+        frmHalcyraResult* result = fixture.showReading(sign);
         auto* tabs = result->findChild<QTabBar*>(QStringLiteral("TS"));
         for (const int tab : {0, 1}) {
             tabs->setCurrentIndex(tab);
@@ -48,21 +43,22 @@ void saveEveryReading(const QDir& folder)
             if (file.open(QIODevice::WriteOnly))
                 file.write(bytes);
         }
-        program.forms().unload(result);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
 void saveTheOtherWindows(const QDir& folder)
 {
     for (const char* name : {"frmMain", "frmAbout", "frmExitScreen"}) {
-        ProgramFixture fixture;
-        QWidget* window = fixture.showWindow(QLatin1String(name));
+        WindowFixture fixture;
+        QWidget* window = fixture.showNamed<frmMain, frmAbout, frmExitScreen>(QLatin1String(name));
+        // The promotion that a program start shows when its draw is 0.
+        if (auto* input = qobject_cast<frmMain*>(window))
+            input->bringToFront(BrandLabel::CoBrand);
         window->grab().save(folder.filePath(QStringLiteral("%1.png").arg(QLatin1String(name))));
         if (qstrcmp(name, "frmMain") != 0)
             continue;
         for (const char* list : {"cboDate", "cboMonth", "cboYear"}) {
-            auto* box = ProgramFixture::control<QComboBox>(window, QLatin1String(list));
+            auto* box = WindowFixture::control<QComboBox>(window, QLatin1String(list));
             box->showPopup();
             QCoreApplication::processEvents();
             box->view()->window()->grab().save(

@@ -1,6 +1,7 @@
+#include "app/frmabout.h"
 #include "app/frmexitscreen.h"
-#include "programfixture.h"
 #include "widgets/promotexts.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -61,14 +62,12 @@ private slots:
     // A screen reader announces each control by its name, or by the label that is its buddy.
     void everyFocusableControlIsNamed()
     {
-        ProgramFixture fixture;
-        frmHalcyraResult* result = fixture.askForReading(15, 8);
-        fixture.program.forms().form<frmMain>();
-        fixture.program.forms().form<frmExitScreen>();
-        fixture.program.showAbout(result);
+        WindowFixture fixture;
+        const QList<QWidget*> windows{fixture.showReading(QStringLiteral("Leo")), fixture.load<frmMain>(),
+                                      fixture.load<frmExitScreen>(), fixture.show<frmAbout>()};
 
         QStringList unnamed;
-        for (QWidget* window : fixture.program.forms().loadedWindows()) {
+        for (QWidget* window : windows) {
             for (QWidget* control : window->findChildren<QWidget*>()) {
                 if (!(control->focusPolicy() & Qt::TabFocus) || control->window() != window)
                     continue;
@@ -101,9 +100,8 @@ private slots:
         QFETCH(QString, purpose);
         QFETCH(int, index);
         QFETCH(QString, entry);
-        ProgramFixture fixture;
-        fixture.program.StartProgram();
-        auto* list = ProgramFixture::control<QComboBox>(fixture.loaded<frmMain>(), control);
+        WindowFixture fixture;
+        auto* list = WindowFixture::control<QComboBox>(fixture.show<frmMain>(), control);
         list->setCurrentIndex(index);
 
         QAccessibleInterface* element = accessible(list);
@@ -152,8 +150,9 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, caption);
         QFETCH(QString, value);
-        ProgramFixture fixture;
-        QWidget* widget = ProgramFixture::control<QWidget>(fixture.askForReading(5, 2), control);
+        WindowFixture fixture;
+        QWidget* widget =
+            WindowFixture::control<QWidget>(fixture.showReading(QStringLiteral("Aquarius")), control);
 
         QString shown;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -202,14 +201,17 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, inOrder);
         QFETCH(QString, notRead);
-        ProgramFixture fixture;
-        fixture.desktop.draws << 0.0; // the co-brand promotion in front
+        WindowFixture fixture;
         const bool sunSignPage = window == QLatin1String("sunsign");
         const bool resultPage = sunSignPage || window == QLatin1String("design");
-        QWidget* shown = fixture.showWindow(resultPage ? QStringLiteral("frmHalcyraResult") : window);
+        QWidget* shown = resultPage ? fixture.showReading(QStringLiteral("Aquarius"))
+                                    : fixture.showNamed<frmMain, frmAbout, frmExitScreen>(window);
         if (resultPage)
-            ProgramFixture::control<QTabBar>(shown, QStringLiteral("TS"))
+            WindowFixture::control<QTabBar>(shown, QStringLiteral("TS"))
                 ->setCurrentIndex(sunSignPage ? 1 : 0);
+        // The co-brand promotion in front, over the full-brand one.
+        if (auto* input = qobject_cast<frmMain*>(shown))
+            input->bringToFront(BrandLabel::CoBrand);
         QVERIFY(shown && shown->isVisible());
 
         QStringList found;
@@ -236,13 +238,13 @@ private slots:
     // elements a new one to it when the page comes, or the page that was hidden stays hidden to it.
     void aPageThatComesIsNewToAScreenReader()
     {
-        ProgramFixture fixture;
-        QWidget* result = fixture.askForReading(5, 2);
-        QWidget* pages = ProgramFixture::control<QWidget>(result, QStringLiteral("TSPages"));
-        auto* element = ProgramFixture::control<QLabel>(result, QStringLiteral("lblResult(1)"));
+        WindowFixture fixture;
+        QWidget* result = fixture.showReading(QStringLiteral("Aquarius"));
+        QWidget* pages = WindowFixture::control<QWidget>(result, QStringLiteral("TSPages"));
+        auto* element = WindowFixture::control<QLabel>(result, QStringLiteral("lblResult(1)"));
         const QAccessible::Id before = QAccessible::uniqueId(accessible(element));
 
-        ProgramFixture::control<QTabBar>(result, QStringLiteral("TS"))->setCurrentIndex(1);
+        WindowFixture::control<QTabBar>(result, QStringLiteral("TS"))->setCurrentIndex(1);
 
         QCOMPARE(accessible(pages)->childCount(), 1);
         QCOMPARE(accessible(pages)->child(0)->object()->objectName(), QStringLiteral("fraSunSign"));
@@ -252,9 +254,9 @@ private slots:
 
     void thePictureIsNamed()
     {
-        ProgramFixture fixture;
-        frmHalcyraResult* result = fixture.askForReading(15, 8);
-        QCOMPARE(spoken(ProgramFixture::control<QWidget>(result, QStringLiteral("picSunSign"))),
+        WindowFixture fixture;
+        frmHalcyraResult* result = fixture.showReading(QStringLiteral("Leo"));
+        QCOMPARE(spoken(WindowFixture::control<QWidget>(result, QStringLiteral("picSunSign"))),
                  QStringLiteral("Sun Sign Picture"));
     }
 };

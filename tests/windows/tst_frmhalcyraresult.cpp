@@ -1,5 +1,5 @@
-#include "programfixture.h"
 #include "signs/signcatalogue.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 
 #include <QLabel>
@@ -19,9 +19,9 @@ struct ResultWindow
 
     explicit ResultWindow(frmHalcyraResult* result)
         : window(result)
-        , TS(ProgramFixture::control<QTabBar>(result, QStringLiteral("TS")))
-        , fraDesign(ProgramFixture::control<QWidget>(result, QStringLiteral("fraDesign")))
-        , fraSunSign(ProgramFixture::control<QWidget>(result, QStringLiteral("fraSunSign")))
+        , TS(WindowFixture::control<QTabBar>(result, QStringLiteral("TS")))
+        , fraDesign(WindowFixture::control<QWidget>(result, QStringLiteral("fraDesign")))
+        , fraSunSign(WindowFixture::control<QWidget>(result, QStringLiteral("fraSunSign")))
     {
         window->show();
     }
@@ -46,8 +46,8 @@ class TestResultWindow : public QObject
 private slots:
     void opensOnTheDesignPage()
     {
-        ProgramFixture fixture;
-        ResultWindow result(fixture.program.forms().form<frmHalcyraResult>());
+        WindowFixture fixture;
+        ResultWindow result(fixture.load<frmHalcyraResult>());
 
         QCOMPARE(result.TS->count(), 2);
         QCOMPARE(result.TS->tabText(0), QStringLiteral("Halcyra Details"));
@@ -72,8 +72,8 @@ private slots:
     {
         QFETCH(QList<int>, clicks);
         QFETCH(QString, page);
-        ProgramFixture fixture;
-        ResultWindow result(fixture.program.forms().form<frmHalcyraResult>());
+        WindowFixture fixture;
+        ResultWindow result(fixture.load<frmHalcyraResult>());
 
         for (const int tab : clicks)
             result.clickTab(tab);
@@ -83,12 +83,12 @@ private slots:
 
     void aNewWindowForgetsThePageOfTheLastOne()
     {
-        ProgramFixture fixture;
-        ResultWindow first(fixture.program.forms().form<frmHalcyraResult>());
+        WindowFixture fixture;
+        ResultWindow first(fixture.load<frmHalcyraResult>());
         first.clickTab(1);
-        fixture.program.forms().unload(first.window);
+        first.window->close();
 
-        ResultWindow second(fixture.program.forms().form<frmHalcyraResult>());
+        ResultWindow second(fixture.load<frmHalcyraResult>());
 
         QVERIFY(second.window != first.window);
         QCOMPARE(second.TS->currentIndex(), 0);
@@ -107,14 +107,14 @@ private slots:
     void traitsShowTheirBeginning()
     {
         QFETCH(QStringList, signs);
-        ProgramFixture fixture;
+        WindowFixture fixture;
+        auto* window = fixture.load<frmHalcyraResult>();
         for (const QString& sign : signs) {
-            fixture.program.reading().sunSignName = sign;
-            fixture.program.ShowSunSignDetails();
-            ResultWindow result(fixture.loaded<frmHalcyraResult>());
+            fixture.writeReading(*window, sign);
+            ResultWindow result(window);
             result.clickTab(1);
             for (int index : {0, 1}) {
-                auto* box = ProgramFixture::control<QPlainTextEdit>(
+                auto* box = WindowFixture::control<QPlainTextEdit>(
                     result.window, QStringLiteral("txtTraits(%1)").arg(index));
                 QCOMPARE(box->verticalScrollBar()->value(), 0);
                 QCOMPARE(box->textCursor().position(), 0);
@@ -140,13 +140,11 @@ private slots:
     void everyReadingFitsItsPages()
     {
         QFETCH(QString, sign);
-        ProgramFixture fixture;
-        if (!sign.isEmpty()) {
-            fixture.program.reading().sunSignName = sign;
-            fixture.program.ShowSunSignDetails();
-            fixture.program.ShowDesignDetails();
-        }
-        ResultWindow result(fixture.program.forms().form<frmHalcyraResult>());
+        WindowFixture fixture;
+        auto* window = fixture.load<frmHalcyraResult>();
+        if (!sign.isEmpty())
+            fixture.writeReading(*window, sign);
+        ResultWindow result(window);
 
         for (const QWidget* page : {result.fraDesign, result.fraSunSign}) {
             const QList<QLabel*> labels = page->findChildren<QLabel*>();

@@ -1,5 +1,6 @@
 #include "app/frmexitscreen.h"
 #include "fulldisk.h"
+#include "inputwindow.h"
 #include "programfixture.h"
 #include "testfiles.h"
 #include "windows/frmhalcyraresult.h"
@@ -7,6 +8,8 @@
 
 #include <optional>
 #include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -36,6 +39,67 @@ class TestKeepingReadings : public QObject
     QTemporaryDir folder;
 
 private slots:
+    void proceedKeepsTheBirthDayMonthAndSign()
+    {
+        ProgramFixture fixture;
+        fixture.program.StartProgram();
+        InputWindow input(fixture.loaded<frmMain>());
+        input.enter(QStringLiteral("Ada"), 5, 2, 1990);
+
+        QVERIFY(ProgramFixture::click(input.window, QStringLiteral("cmdProceed")));
+
+        QCOMPARE(fixture.program.reading().birthDay, 5);
+        QCOMPARE(fixture.program.reading().birthMonthName, QStringLiteral("February"));
+        QCOMPARE(fixture.program.reading().sunSignName, QStringLiteral("Aquarius"));
+        QVERIFY(fixture.loaded<frmHalcyraResult>()->isVisible());
+        QVERIFY(fixture.desktop.messages.isEmpty());
+    }
+
+    void aReadingShowsItsSignOnBothPages_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("sign");
+
+        QTest::newRow("5 February") << 5 << 2 << QStringLiteral("AQUARIUS");
+        QTest::newRow("20 March") << 20 << 3 << QStringLiteral("PISCES");
+        QTest::newRow("15 August") << 15 << 8 << QStringLiteral("LEO");
+        QTest::newRow("21 December") << 21 << 12 << QStringLiteral("CAPRICORN");
+    }
+
+    void aReadingShowsItsSignOnBothPages()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(QString, sign);
+        ProgramFixture fixture;
+        fixture.program.StartProgram();
+        InputWindow input(fixture.loaded<frmMain>());
+        input.enter(QStringLiteral("Ada"), day, month, 1984);
+
+        QVERIFY(ProgramFixture::click(input.window, QStringLiteral("cmdProceed")));
+
+        auto* result = fixture.loaded<frmHalcyraResult>();
+        for (const QString& label : {QStringLiteral("lblResult(0)"), QStringLiteral("lblResult(16)")})
+            QCOMPARE(ProgramFixture::control<QLabel>(result, label)->text(), sign);
+    }
+
+    void backGivesAFreshInputWindow()
+    {
+        ProgramFixture fixture;
+        fixture.program.StartProgram();
+        InputWindow first(fixture.loaded<frmMain>());
+        first.enter(QStringLiteral("Ada"), 15, 8, 1975);
+        QVERIFY(ProgramFixture::click(first.window, QStringLiteral("cmdProceed")));
+
+        QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), QStringLiteral("cmdBack")));
+
+        InputWindow second(fixture.loaded<frmMain>());
+        QVERIFY(second.window->isVisible());
+        QCOMPARE(second.entries(), InputWindow::initialEntries());
+        QCOMPARE(fixture.program.reading().sunSignName, QStringLiteral("Leo"));
+    }
+
     void aSavedReadingOpensAgain_data()
     {
         QTest::addColumn<int>("day");
@@ -204,6 +268,51 @@ private slots:
         QVERIFY(!fixture.loaded<frmHalcyraResult>());
         QVERIFY(!fixture.loaded<frmExitScreen>());
         QVERIFY(fixture.desktop.messages.isEmpty());
+    }
+
+    // Plain text for any editor, one line a caption, and the same document as HTML for a mail program.
+    // Neither holds the name the person typed in the input window.
+    void copyPutsBothFormsOnTheClipboard()
+    {
+        ProgramFixture fixture;
+        auto* result = fixture.askForReading(5, 2);
+        QVERIFY(result);
+        ProgramFixture::processDeletes();
+        const auto traitsShown = [result](int index) {
+            return ProgramFixture::control<QPlainTextEdit>(result, QStringLiteral("txtTraits(%1)").arg(index))
+                ->toPlainText();
+        };
+
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("mnuCopyReading")));
+
+        const QMimeData* copied = fixture.desktop.clipboard.get();
+        QVERIFY(copied && copied->hasText() && copied->hasHtml());
+        const QStringList lines = copied->text().split(QLatin1Char('\n'));
+        const QStringList expectedStart{
+            "Halcyra",
+            "",
+            "Sun Sign: AQUARIUS",
+            "Design Keywords: Eccentric , Unique",
+            "Design Favourite Color: Violet",
+            "Design Other Favourite Colors: Silver , Gold",
+        };
+        QCOMPARE(lines.mid(0, expectedStart.size()), expectedStart);
+        for (const char* line :
+             {"Sun Sign: AQUARIUS", "Element: Air", "Rulling Planet: Uranus and Saturn", "Lucky Number: 1, 7",
+              "Lucky Day: Wednesday", "Compatibility: Taurus, Virgo"})
+            QVERIFY2(lines.contains(QLatin1String(line)), line);
+        const qsizetype positive = lines.indexOf(QLatin1String("Positive Traits"));
+        const qsizetype negative = lines.indexOf(QLatin1String("Negative Traits"));
+        QVERIFY(positive > 0 && negative > positive);
+        QCOMPARE(lines.value(positive + 1), traitsShown(0));
+        QCOMPARE(lines.value(negative + 1), traitsShown(1));
+
+        const QString html = copied->html();
+        QVERIFY(html.contains(QLatin1String("<h1>Halcyra</h1>")));
+        QVERIFY(html.contains(QLatin1String("Uranus and Saturn")));
+        QVERIFY(html.contains(traitsShown(1).toHtmlEscaped()));
+        for (const QString& form : {copied->text(), html})
+            QVERIFY(!form.contains(QLatin1String("Ada")));
     }
 };
 

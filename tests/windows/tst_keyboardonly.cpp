@@ -1,6 +1,8 @@
+#include "app/frmabout.h"
 #include "app/frmexitscreen.h"
 #include "programfixture.h"
 #include "testfiles.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -156,11 +158,15 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, link);
         QFETCH(Qt::Key, key);
-        ProgramFixture fixture;
-        fixture.desktop.draws << 0.0; // the co-brand promotion in front
-        QWidget* shown = fixture.showWindow(window);
+        WindowFixture fixture;
+        QWidget* shown = window == QLatin1String("frmHalcyraResult")
+                             ? fixture.showReading(QStringLiteral("Aquarius"))
+                             : fixture.showNamed<frmMain, frmAbout, frmExitScreen>(window);
+        // The co-brand promotion in front, over the full-brand one.
+        if (auto* input = qobject_cast<frmMain*>(shown))
+            input->bringToFront(BrandLabel::CoBrand);
         QVERIFY(isActive(shown));
-        auto* label = ProgramFixture::control<QLabel>(shown, link);
+        auto* label = WindowFixture::control<QLabel>(shown, link);
         const QImage unfocused = label->grab().toImage();
 
         for (int tabs = 0; focusName() != link; ++tabs) {

@@ -1,29 +1,28 @@
 #include "fulldisk.h"
 #include "pdftools.h"
-#include "programfixture.h"
 #include "testfiles.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 
 #include <optional>
 #include <QDir>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// The reading for 5 February, as the user asked for it: Aquarius.
-frmHalcyraResult* aquarius(ProgramFixture& fixture)
+// The reading for 5 February: Aquarius.
+frmHalcyraResult* aquarius(WindowFixture& fixture)
 {
-    frmHalcyraResult* result = fixture.askForReading(5, 2);
-    ProgramFixture::processDeletes();
-    return result;
+    return fixture.showReading(QStringLiteral("Aquarius"));
 }
 
 QString traitsShown(frmHalcyraResult* result, int index)
 {
-    return ProgramFixture::control<QPlainTextEdit>(result, QStringLiteral("txtTraits(%1)").arg(index))
+    return WindowFixture::control<QPlainTextEdit>(result, QStringLiteral("txtTraits(%1)").arg(index))
         ->toPlainText();
 }
 
@@ -38,8 +37,8 @@ class TestReadingMenu : public QObject
 private slots:
     void fileMenuOffersTheReadingBetweenBackAndExit()
     {
-        ProgramFixture fixture;
-        auto* result = fixture.program.forms().form<frmHalcyraResult>();
+        WindowFixture fixture;
+        auto* result = fixture.load<frmHalcyraResult>();
 
         QStringList menuBar;
         for (const QAction* menu : result->menuBar()->actions())
@@ -60,7 +59,7 @@ private slots:
 
     void ctrlPPrints()
     {
-        ProgramFixture fixture;
+        WindowFixture fixture;
         auto* result = aquarius(fixture);
         result->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(result));
@@ -83,12 +82,12 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, printed);
-        ProgramFixture fixture;
+        WindowFixture fixture;
         auto* result = aquarius(fixture);
         const QString path = folder.filePath(name);
         fixture.desktop.printToFiles.enqueue(path);
 
-        QVERIFY(ProgramFixture::click(result, QStringLiteral("mnuPrint")));
+        QVERIFY(WindowFixture::click(result, QStringLiteral("mnuPrint")));
 
         QCOMPARE(fixture.desktop.printDialogCount, 1);
         if (!printed) {
@@ -129,13 +128,14 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, extension);
         QFETCH(QByteArray, signature);
-        ProgramFixture fixture;
+        WindowFixture fixture;
         auto* result = aquarius(fixture);
         const QString path = folder.filePath(QStringLiteral("exported.") + extension);
         QVERIFY(writeFileContent(path, "an older file"));
         fixture.desktop.chosenFiles.enqueue(path);
+        QSignalSpy backRequested(result, &frmHalcyraResult::backRequested);
 
-        QVERIFY(ProgramFixture::click(result, entry));
+        QVERIFY(WindowFixture::click(result, entry));
 
         QCOMPARE(fixture.desktop.fileDialogs.size(), 1);
         QCOMPARE(fixture.desktop.fileDialogs[0].nameFilter, filter);
@@ -143,6 +143,7 @@ private slots:
         QCOMPARE(fixture.desktop.messages.size(), 0);
         QVERIFY(fileContent(path).startsWith(signature));
         QVERIFY(result->isVisible());
+        QCOMPARE(backRequested.count(), 0);
     }
 
     void anExportThatFailsKeepsTheOldFileAndSaysWhy_data()
@@ -177,14 +178,14 @@ private slots:
         const QByteArray old("an older file that must stay as it is\r\n");
         if (fullDisk)
             QVERIFY(writeFileContent(path, old));
-        ProgramFixture fixture;
+        WindowFixture fixture;
         auto* result = aquarius(fixture);
         fixture.desktop.chosenFiles.enqueue(path);
         {
             std::optional<FullDisk> noSpace;
             if (fullDisk)
                 noSpace.emplace();
-            QVERIFY(ProgramFixture::click(result, entry));
+            QVERIFY(WindowFixture::click(result, entry));
         }
 
         QCOMPARE(fixture.desktop.messages.size(), 1);
@@ -214,55 +215,18 @@ private slots:
     void cancellingChangesNothing()
     {
         QFETCH(QString, entry);
-        ProgramFixture fixture;
+        WindowFixture fixture;
         auto* result = aquarius(fixture);
         const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QSignalSpy backRequested(result, &frmHalcyraResult::backRequested);
 
-        QVERIFY(ProgramFixture::click(result, entry));
+        QVERIFY(WindowFixture::click(result, entry));
 
         QCOMPARE(fixture.desktop.fileDialogs.size() + fixture.desktop.printDialogCount, 1);
         QCOMPARE(fixture.desktop.messages.size(), 0);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
         QVERIFY(result->isVisible());
-    }
-
-    // Plain text for any editor, one line a caption, and the same document as HTML for a mail program.
-    // Neither holds the person's name.
-    void copyPutsBothFormsOnTheClipboard()
-    {
-        ProgramFixture fixture;
-        auto* result = aquarius(fixture);
-
-        QVERIFY(ProgramFixture::click(result, QStringLiteral("mnuCopyReading")));
-
-        const QMimeData* copied = fixture.desktop.clipboard.get();
-        QVERIFY(copied && copied->hasText() && copied->hasHtml());
-        const QStringList lines = copied->text().split(QLatin1Char('\n'));
-        const QStringList expectedStart{
-            "Halcyra",
-            "",
-            "Sun Sign: AQUARIUS",
-            "Design Keywords: Eccentric , Unique",
-            "Design Favourite Color: Violet",
-            "Design Other Favourite Colors: Silver , Gold",
-        };
-        QCOMPARE(lines.mid(0, expectedStart.size()), expectedStart);
-        for (const char* line :
-             {"Sun Sign: AQUARIUS", "Element: Air", "Rulling Planet: Uranus and Saturn", "Lucky Number: 1, 7",
-              "Lucky Day: Wednesday", "Compatibility: Taurus, Virgo"})
-            QVERIFY2(lines.contains(QLatin1String(line)), line);
-        const qsizetype positive = lines.indexOf(QLatin1String("Positive Traits"));
-        const qsizetype negative = lines.indexOf(QLatin1String("Negative Traits"));
-        QVERIFY(positive > 0 && negative > positive);
-        QCOMPARE(lines.value(positive + 1), traitsShown(result, 0));
-        QCOMPARE(lines.value(negative + 1), traitsShown(result, 1));
-
-        const QString html = copied->html();
-        QVERIFY(html.contains(QLatin1String("<h1>Halcyra</h1>")));
-        QVERIFY(html.contains(QLatin1String("Uranus and Saturn")));
-        QVERIFY(html.contains(traitsShown(result, 1).toHtmlEscaped()));
-        for (const QString& form : {copied->text(), html})
-            QVERIFY(!form.contains(QLatin1String("Ada")));
+        QCOMPARE(backRequested.count(), 0);
     }
 };
 
