@@ -22,6 +22,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core)
+# Qt's translation tools, which compile the program's translations, and Qt's own translations.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [ "$mode" = test ]; then
     # The validators of the menu entry and the software-centre description, and what the Debian package
     # needs to find the libraries it depends on.

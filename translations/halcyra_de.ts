@@ -5,11 +5,11 @@
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
-        <translation>Programme wie Halcyra können nur mit der Unterstützung von Nutzern wie dir entstehen und aktuell bleiben. Am besten unterstützt du uns, indem du regelmäßig das Orvane Forum auf %1 besuchst und bei den Diskussionen mitmachst.</translation>
+        <translation>Programme wie Halcyra gibt es nur dank Nutzern wie dir. Am besten unterstützt du uns, wenn du regelmäßig das Orvane Forum auf %1 besuchst und mitdiskutierst.</translation>
     </message>
     <message>
         <source>Please visit the Orvane Forum at %1 regularly and take part in its discussions. Without your visits and your posts we cannot keep maintaining these free programs, so please drop in and have your say.</source>
-        <translation>Bitte besuch regelmäßig das Orvane Forum auf %1 und beteilige dich an den Diskussionen. Ohne deine Besuche und Beiträge können wir diese kostenlosen Programme nicht weiter pflegen. Also schau vorbei und rede mit!</translation>
+        <translation>Bitte besuch regelmäßig das Orvane Forum auf %1 und diskutiere mit. Ohne deine Besuche und Beiträge können wir diese kostenlosen Programme nicht weiter pflegen. Schau also vorbei!</translation>
     </message>
     <message>
         <source>The Orvane Forum at %1 is a free online discussion forum on esoteric subjects. Please do visit it regularly and so help us to maintain this program.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>The Orvane Forum at %1 needs your help. Every time you visit it and take part in one of its discussions, you help us to maintain this program and to develop more free programs like it.</source>
-        <translation>Das Orvane Forum auf %1 braucht deine Hilfe. Jedes Mal, wenn du es besuchst und bei einer Diskussion mitmachst, hilfst du uns, dieses Programm zu pflegen und weitere kostenlose Programme zu entwickeln.</translation>
+        <translation>Das Orvane Forum auf %1 braucht deine Hilfe. Mit jedem Besuch und jedem Beitrag hilfst du uns, dieses Programm zu pflegen und weitere kostenlose Programme zu entwickeln.</translation>
     </message>
 </context>
 <context>
@@ -1090,7 +1090,7 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
     </message>
     <message>
         <source>Orvane makes free programs on a wide range of subjects: astrology, numerology, tarot, feng shui, interior design, dream meanings, love and compatibility, names and birthdays, and many more besides. Each one is small, quick to download and simple to use. There is nothing to learn and nothing to set up: type in a name or a date, press a button and read what it has to tell you. Every program is free to keep and no registration is needed. If you have enjoyed Halcyra, tell your family and friends about our programs and share them with everyone you know. The more people use them, the more new programs we can make.</source>
-        <translation>Orvane entwickelt kostenlose Programme zu vielen Themen: Astrologie, Numerologie, Tarot, Feng Shui, Einrichtung, Traumdeutung, Liebe und Partnerschaft, Namen und Geburtstage und vieles mehr. Jedes ist klein, schnell geladen und einfach zu bedienen. Nichts zu lernen, nichts einzurichten: Gib einen Namen oder ein Datum ein, klick auf eine Schaltfläche und lies, was das Programm dir sagt. Alle Programme darfst du kostenlos behalten, ohne Registrierung. Wenn dir Halcyra gefallen hat, erzähl Familie und Freunden von unseren Programmen und teile sie mit allen, die du kennst. Je mehr Menschen sie nutzen, desto mehr neue Programme können wir entwickeln.</translation>
+        <translation>Orvane entwickelt kostenlose Programme zu vielen Themen: Astrologie, Numerologie, Tarot, Feng Shui, Einrichtung, Traumdeutung, Liebe und Partnerschaft, Namen und Geburtstage und mehr. Jedes ist klein, schnell geladen und leicht zu bedienen: Namen oder Datum eingeben, klicken und lesen, was das Programm dir sagt. Alle sind kostenlos und ohne Registrierung. Wenn dir Halcyra gefallen hat, erzähl Familie und Freunden davon und teile unsere Programme. Je mehr Menschen sie nutzen, desto mehr neue Programme können wir entwickeln.</translation>
     </message>
     <message>
         <source>Click Here To See All Our Programs</source>
@@ -1153,7 +1153,7 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
+        <translation>&amp;Sichern</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
@@ -1197,6 +1197,11 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Birth Day</source>
+        <comment>label before the three date lists</comment>
+        <translation>Geboren</translation>
     </message>
     <message>
         <source>Birth Day</source>

@@ -1051,7 +1051,7 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Haz clic aquí para saber más</translation>
+        <translation>Más detalles aquí</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1197,6 +1197,11 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
     <message>
         <source>Name</source>
         <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Birth Day</source>
+        <comment>label before the three date lists</comment>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Birth Day</source>

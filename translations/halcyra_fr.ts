@@ -5,11 +5,11 @@
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
-        <translation>Des programmes comme Halcyra ne peuvent être créés et tenus à jour qu&apos;avec le soutien d&apos;utilisateurs comme vous. Le meilleur moyen de nous soutenir : visiter régulièrement Orvane Forum sur %1 et participer à ses discussions.</translation>
+        <translation>Des programmes comme Halcyra n&apos;existent que grâce à des utilisateurs comme vous. Le meilleur moyen de nous soutenir : visiter souvent Orvane Forum sur %1 et participer à ses discussions.</translation>
     </message>
     <message>
         <source>Please visit the Orvane Forum at %1 regularly and take part in its discussions. Without your visits and your posts we cannot keep maintaining these free programs, so please drop in and have your say.</source>
-        <translation>Venez régulièrement sur Orvane Forum (%1) et participez à ses discussions. Sans vos visites et vos messages, nous ne pourrons pas continuer à faire vivre ces programmes gratuits : passez donc donner votre avis !</translation>
+        <translation>Venez souvent sur Orvane Forum (%1) et participez aux discussions. Sans vos visites et vos messages, nous ne pourrons pas faire vivre ces programmes gratuits : passez donner votre avis !</translation>
     </message>
     <message>
         <source>The Orvane Forum at %1 is a free online discussion forum on esoteric subjects. Please do visit it regularly and so help us to maintain this program.</source>
@@ -1090,7 +1090,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>Orvane makes free programs on a wide range of subjects: astrology, numerology, tarot, feng shui, interior design, dream meanings, love and compatibility, names and birthdays, and many more besides. Each one is small, quick to download and simple to use. There is nothing to learn and nothing to set up: type in a name or a date, press a button and read what it has to tell you. Every program is free to keep and no registration is needed. If you have enjoyed Halcyra, tell your family and friends about our programs and share them with everyone you know. The more people use them, the more new programs we can make.</source>
-        <translation>Orvane crée des programmes gratuits sur une foule de sujets : astrologie, numérologie, tarot, feng shui, décoration intérieure, interprétation des rêves, amour et compatibilité, prénoms et anniversaires, et bien d&apos;autres encore. Chacun est léger, rapide à télécharger et simple à utiliser. Rien à apprendre, rien à configurer : saisissez un nom ou une date, cliquez sur un bouton et découvrez ce qu&apos;il a à vous dire. Tous nos programmes sont gratuits et sans inscription. Si vous avez aimé Halcyra, parlez de nos programmes à votre famille et à vos amis, et partagez-les autour de vous. Plus ils seront utilisés, plus nous pourrons en créer de nouveaux.</translation>
+        <translation>Orvane crée des programmes gratuits sur une foule de sujets : astrologie, numérologie, tarot, feng shui, décoration, rêves, amour et compatibilité, prénoms et anniversaires, et bien d&apos;autres. Chacun est léger, rapide à télécharger et simple : saisissez un nom ou une date, cliquez et découvrez ce qu&apos;il a à vous dire. Tous sont gratuits et sans inscription. Si vous avez aimé Halcyra, parlez de nos programmes à vos proches et partagez-les autour de vous. Plus ils seront utilisés, plus nous pourrons en créer.</translation>
     </message>
     <message>
         <source>Click Here To See All Our Programs</source>
@@ -1197,6 +1197,11 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     <message>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Birth Day</source>
+        <comment>label before the three date lists</comment>
+        <translation>Né(e) le</translation>
     </message>
     <message>
         <source>Birth Day</source>

@@ -111,14 +111,16 @@ void frmMain::buildControls()
     twips.place(fraDetails, 1335, 2820, 4845, 1335);
 
     QLabel* Label1 = makeLabel(tr("Name"), fraDetails, "Label1");
-    twips.place(Label1, 480, 480, 495, 195);
+    // Right-aligned next to its field, with room to its left for a longer word than "Name".
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    twips.place(Label1, 180, 480, 795, 195);
     txtName = new QLineEdit(fraDetails);
     styleEntryField(txtName, "txtName");
     // The label names the field to a screen reader, which then says "Name" once.
     Label1->setBuddy(txtName);
     twips.place(txtName, 1050, 390, 3705, 345);
 
-    twips.place(makeLabel(tr("Birth Day"), fraDetails, "Label2"), 180, 930, 810, 195);
+    twips.place(makeLabel(tr("Birth Day", "label before the three date lists"), fraDetails, "Label2"), 180, 930, 810, 195);
     cboDate = new DateList(tr("Birth Day"), fraDetails);
     styleEntryField(cboDate, "cboDate");
     twips.place(cboDate, 1050, 840, 1100, 315);

@@ -1,10 +1,13 @@
 // Saves a picture of every window for a look by eye: both pages of the result window and the reading as
-// exported to PDF and PNG for every sign, then the input window, its date lists opened, the about window
-// and the farewell window:
+// exported to PDF and PNG for every sign, then the input window, its date lists opened, the about window,
+// the farewell window and every message the program shows:
 //   QT_QPA_PLATFORM=offscreen reading_screenshots OUTPUT-FOLDER
-// Run it with QT_SCALE_FACTOR=2 too, to see the windows on a high-density screen.
+// Run it with QT_SCALE_FACTOR=2 too, to see the windows on a high-density screen, and with LANGUAGE=de,
+// fr or es to see them in another language.
 #include "app/frmabout.h"
 #include "app/frmexitscreen.h"
+#include "app/translations.h"
+#include "platform/qtdesktop.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "signs/signcatalogue.h"
@@ -18,7 +21,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -68,15 +73,53 @@ void saveTheOtherWindows(const QDir& folder)
     }
 }
 
+// Each message as the desktop shows it, in the language of the program.
+void saveTheMessages(const QDir& folder)
+{
+    struct Message
+    {
+        const char* context;
+        const char* text;
+        Desktop::Buttons buttons;
+    };
+    static const Message Messages[] = {
+        {"Program", "Application is already running", Desktop::Buttons::Ok},
+        {"Program", "Please Check The File.", Desktop::Buttons::Ok},
+        {"InputCheck", "Please Enter Your Name", Desktop::Buttons::Ok},
+        {"InputCheck", "Please Enter Correct Date Or Month!", Desktop::Buttons::Ok},
+        {"UpdateReminder",
+         "There maybe an update to this software available\rDo you want to check for an update?",
+         Desktop::Buttons::YesNo},
+        {"frmExitScreen", "Email Address Cannot Contain Space", Desktop::Buttons::Ok},
+        {"modTellAFriend", "Please Enter Distinct Email Addresses", Desktop::Buttons::Ok},
+        {"modTellAFriend", "Please Enter Proper Email Address", Desktop::Buttons::Ok},
+        {"modTellAFriend", "Please Enter Your Friend's Name", Desktop::Buttons::Ok},
+    };
+    QtDesktop desktop;
+    int number = 0;
+    for (const Message& message : Messages) {
+        const QString name = folder.filePath(QStringLiteral("message-%1.png").arg(++number));
+        QTimer::singleShot(0, [name] {
+            QWidget* box = QApplication::activeModalWidget();
+            box->grab().save(name);
+            box->close();
+        });
+        desktop.showMessage(QCoreApplication::translate(message.context, message.text), Desktop::Icon::Information,
+                            message.buttons);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    installTranslations(app);
     FormStyle::applyApplicationStyle();
     const QDir folder(QCoreApplication::arguments().value(1, QStringLiteral(".")));
     folder.mkpath(QStringLiteral("."));
     saveEveryReading(folder);
     saveTheOtherWindows(folder);
+    saveTheMessages(folder);
     return 0;
 }
