@@ -5,15 +5,15 @@
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
-        <translation>Des programmes comme Halcyra n&apos;existent que grâce à des utilisateurs comme vous. Le meilleur moyen de nous soutenir : visiter souvent Orvane Forum sur %1 et participer à ses discussions.</translation>
+        <translation>Des programmes comme Halcyra n&apos;existent que grâce à des utilisateurs comme vous. Le meilleur moyen de nous soutenir&#xa0;: visiter souvent Orvane Forum sur %1 et participer à ses discussions.</translation>
     </message>
     <message>
         <source>Please visit the Orvane Forum at %1 regularly and take part in its discussions. Without your visits and your posts we cannot keep maintaining these free programs, so please drop in and have your say.</source>
-        <translation>Venez souvent sur Orvane Forum (%1) et participez aux discussions. Sans vos visites et vos messages, nous ne pourrons pas faire vivre ces programmes gratuits : passez donner votre avis !</translation>
+        <translation>Venez souvent sur Orvane Forum (%1) et participez aux discussions. Sans vos visites et vos messages, nous ne pourrons pas faire vivre ces programmes gratuits&#xa0;: passez donner votre avis&#xa0;!</translation>
     </message>
     <message>
         <source>The Orvane Forum at %1 is a free online discussion forum on esoteric subjects. Please do visit it regularly and so help us to maintain this program.</source>
-        <translation>Orvane Forum (%1) est un forum de discussion gratuit consacré à l&apos;ésotérisme. Visitez-le régulièrement : vous nous aiderez ainsi à faire vivre ce programme.</translation>
+        <translation>Orvane Forum (%1) est un forum de discussion gratuit consacré à l&apos;ésotérisme. Visitez-le régulièrement&#xa0;: vous nous aiderez ainsi à faire vivre ce programme.</translation>
     </message>
     <message>
         <source>The Orvane Forum at %1 needs your help. Every time you visit it and take part in one of its discussions, you help us to maintain this program and to develop more free programs like it.</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Veuillez saisir un jour ou un mois valide !</translation>
+        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site. Put your own name, logo and web address on this program and give it away free to your visitors, so that every copy keeps bringing them back to you.</source>
-        <translation>Associez votre marque à ce logiciel pour votre site. Mettez-y votre nom, votre logo et votre adresse web, puis offrez-le à vos visiteurs : chaque copie les ramènera vers vous.</translation>
+        <translation>Associez votre marque à ce logiciel pour votre site. Mettez-y votre nom, votre logo et votre adresse web, puis offrez-le à vos visiteurs&#xa0;: chaque copie les ramènera vers vous.</translation>
     </message>
 </context>
 <context>
@@ -223,7 +223,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     <name>ReadingDocument</name>
     <message>
         <source>Halcyra reading: %1</source>
-        <translation>Analyse Halcyra : %1</translation>
+        <translation>Analyse Halcyra&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -388,7 +388,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>You will do well showing off bold colors. Try a bright red wall or a striking modern painting.</source>
-        <translation>Osez les couleurs vives : essayez un mur rouge éclatant ou un tableau moderne saisissant.</translation>
+        <translation>Osez les couleurs vives&#xa0;: essayez un mur rouge éclatant ou un tableau moderne saisissant.</translation>
     </message>
     <message>
         <source>Modern , Avant - Garde</source>
@@ -404,11 +404,11 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>You will be leaders in everything. Your home will reflect your energy. You like spaces that feel bold, lively and full of bright ideas.</source>
-        <translation>Vous menez la danse en tout, et votre intérieur reflète votre énergie : des espaces audacieux, vivants et pleins de bonnes idées.</translation>
+        <translation>Vous menez la danse en tout, et votre intérieur reflète votre énergie&#xa0;: des espaces audacieux, vivants et pleins de bonnes idées.</translation>
     </message>
     <message>
         <source>You may be pioneers in your fields, always eager to be the first to try a new idea and the first to step through an unopened door. You are energetic, courageous and full of enthusiasm, and your confidence often inspires the people around you to follow your lead. You love a good challenge and rarely back away from it, treating every obstacle as a chance to prove what you can do. You are honest and direct, so people always know where they stand with you, and you expect the same in return. You think quickly, act decisively and bring a spark of energy to any project you take on. Your generous spirit means you will readily defend friends and loved ones, and your warmth and optimism make you a lively and loyal companion.</source>
-        <translation>Vous avez l&apos;âme d&apos;un pionnier dans votre domaine : vous voulez toujours essayer une idée nouvelle avant tout le monde et franchir avant les autres une porte encore close. Vous débordez d&apos;énergie, de courage et d&apos;enthousiasme, et votre assurance donne souvent à votre entourage l&apos;envie de vous suivre. Vous aimez les défis et reculez rarement devant eux : chaque obstacle est pour vous l&apos;occasion de montrer de quoi vous êtes capable. Vous êtes honnête et vous parlez sans détour, si bien que chacun sait toujours à quoi s&apos;en tenir avec vous, et vous attendez la même franchise en retour. Vous pensez vite, agissez avec décision et apportez une étincelle d&apos;énergie à chaque projet que vous entreprenez. Votre générosité vous pousse à défendre sans hésiter vos amis et vos proches, et votre chaleur comme votre optimisme font de vous quelqu&apos;un de vif et de fidèle.</translation>
+        <translation>Vous avez l&apos;âme d&apos;un pionnier dans votre domaine&#xa0;: vous voulez toujours essayer une idée nouvelle avant tout le monde et franchir avant les autres une porte encore close. Vous débordez d&apos;énergie, de courage et d&apos;enthousiasme, et votre assurance donne souvent à votre entourage l&apos;envie de vous suivre. Vous aimez les défis et reculez rarement devant eux&#xa0;: chaque obstacle est pour vous l&apos;occasion de montrer de quoi vous êtes capable. Vous êtes honnête et vous parlez sans détour, si bien que chacun sait toujours à quoi s&apos;en tenir avec vous, et vous attendez la même franchise en retour. Vous pensez vite, agissez avec décision et apportez une étincelle d&apos;énergie à chaque projet que vous entreprenez. Votre générosité vous pousse à défendre sans hésiter vos amis et vos proches, et votre chaleur comme votre optimisme font de vous quelqu&apos;un de vif et de fidèle.</translation>
     </message>
     <message>
         <source>You may be arrogant and domineering. You like to have things your own way and can become impatient when others do not move as quickly as you do. You sometimes act before you think, rushing headlong into risky situations without stopping to weigh up the consequences first. Your temper can flare up suddenly, and you may say things in the heat of the moment that you later regret. You can be selfish when you are chasing a goal, forgetting the needs and feelings of the people around you. You may also lose interest in a project once the excitement has faded, leaving others to finish what you started.</source>
@@ -452,7 +452,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>You will usually unwind at home. Choose soft sofas, thick rugs and natural materials. A few healthy green plants will make it feel relaxed.</source>
-        <translation>Votre intérieur est votre refuge : canapés moelleux, tapis épais, matières naturelles et quelques belles plantes vertes pour la détente.</translation>
+        <translation>Votre intérieur est votre refuge&#xa0;: canapés moelleux, tapis épais, matières naturelles et quelques belles plantes vertes pour la détente.</translation>
     </message>
     <message>
         <source>Cozy , Intimate</source>
@@ -536,7 +536,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>You are very adjusting in nature and have a rare gift for fitting into almost any company or situation. You are curious, witty and quick to learn, and your mind is forever buzzing with fresh ideas and interesting questions. You are a natural communicator who can talk to anyone about anything, and your conversation is lively, clever and full of humor. You love variety and change, you adore travel, books and new faces, and you bring a youthful sense of fun and lightness wherever you go. You can juggle several tasks at once with ease and you are wonderfully resourceful when plans change at the last minute. Your charm and versatility win you friends almost everywhere, and your playful outlook keeps life interesting for everyone around you.</source>
-        <translation>Vous avez une grande faculté d&apos;adaptation et un don rare pour trouver votre place dans presque n&apos;importe quel groupe ou situation. Curiosité, esprit et vivacité d&apos;apprentissage vous caractérisent, et votre tête bourdonne sans cesse d&apos;idées neuves et de questions passionnantes. Vous avez un vrai talent de communication : vous pouvez parler de tout avec n&apos;importe qui, et votre conversation est vive, brillante et pleine d&apos;humour. Vous aimez la variété et le changement, vous adorez les voyages, les livres et les nouvelles rencontres, et vous apportez partout où vous passez une gaieté et une légèreté pleines de jeunesse. Vous menez sans peine plusieurs tâches de front et faites preuve d&apos;une ingéniosité remarquable quand les projets changent à la dernière minute. Votre charme et votre polyvalence vous valent des amis presque partout, et votre espièglerie rend la vie plus intéressante pour tout votre entourage.</translation>
+        <translation>Vous avez une grande faculté d&apos;adaptation et un don rare pour trouver votre place dans presque n&apos;importe quel groupe ou situation. Curiosité, esprit et vivacité d&apos;apprentissage vous caractérisent, et votre tête bourdonne sans cesse d&apos;idées neuves et de questions passionnantes. Vous avez un vrai talent de communication&#xa0;: vous pouvez parler de tout avec n&apos;importe qui, et votre conversation est vive, brillante et pleine d&apos;humour. Vous aimez la variété et le changement, vous adorez les voyages, les livres et les nouvelles rencontres, et vous apportez partout où vous passez une gaieté et une légèreté pleines de jeunesse. Vous menez sans peine plusieurs tâches de front et faites preuve d&apos;une ingéniosité remarquable quand les projets changent à la dernière minute. Votre charme et votre polyvalence vous valent des amis presque partout, et votre espièglerie rend la vie plus intéressante pour tout votre entourage.</translation>
     </message>
     <message>
         <source>You are inconsistent in your performance. You may start many projects with great enthusiasm but lose interest before they are finished. You can be restless and easily bored, always looking for the next exciting new thing to capture your attention. Your changing moods and opinions can make you seem unreliable or even two-faced to others. You sometimes talk too much and listen too little, and you may spread gossip without meaning any harm. You can be superficial, skimming the surface of things rather than going deep.</source>
@@ -592,15 +592,15 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>You ideas will be homely and imaginative. You want a cozy nest where the family feels safe.</source>
-        <translation>Vos idées sont chaleureuses et inventives : un nid douillet où la famille se sent à l&apos;abri.</translation>
+        <translation>Vos idées sont chaleureuses et inventives&#xa0;: un nid douillet où la famille se sent à l&apos;abri.</translation>
     </message>
     <message>
         <source>You are very sensitive in nature and generally feel the moods of the people around you long before they say a word. You are caring, nurturing and deeply devoted to your family, and home is the place where your heart truly lives. You have a wonderful memory and treasure the past, keeping old photographs, letters and cherished keepsakes close to you. You are intuitive, imaginative and remarkably perceptive, and you very often sense exactly what someone needs before they even ask for it. You are loyal to the people you love and will go to great lengths to protect them from harm. Your kindness makes others feel safe, and friends come to you for comfort, good advice and a warm meal. You are also tenacious, and once you decide to hold on to something you rarely let it go. Your gentle strength and generous heart make you a truly comforting presence in any home.</source>
-        <translation>Vous êtes d&apos;une grande sensibilité et percevez généralement l&apos;humeur des gens qui vous entourent bien avant qu&apos;ils ne disent un mot. Vous avez le sens du soin et de la protection, vous vous consacrez de tout cœur à votre famille, et votre foyer est l&apos;endroit où vous vous sentez vraiment à votre place. Vous avez une mémoire remarquable et chérissez le passé : vieilles photos, lettres et souvenirs précieux restent toujours près de vous. Vous avez de l&apos;intuition, de l&apos;imagination et une perspicacité étonnante, et vous sentez très souvent ce dont quelqu&apos;un a besoin avant même qu&apos;il ne le demande. Vous restez fidèle à ceux que vous aimez et feriez beaucoup pour les protéger du mal. Votre gentillesse rassure les autres, et vos amis viennent chercher auprès de vous du réconfort, de sages conseils et un bon repas chaud. Vous êtes aussi tenace : quand vous décidez de vous accrocher à quelque chose, vous lâchez rarement prise. Votre force douce et votre cœur généreux font de vous une présence vraiment réconfortante dans n&apos;importe quel foyer.</translation>
+        <translation>Vous êtes d&apos;une grande sensibilité et percevez généralement l&apos;humeur des gens qui vous entourent bien avant qu&apos;ils ne disent un mot. Vous avez le sens du soin et de la protection, vous vous consacrez de tout cœur à votre famille, et votre foyer est l&apos;endroit où vous vous sentez vraiment à votre place. Vous avez une mémoire remarquable et chérissez le passé&#xa0;: vieilles photos, lettres et souvenirs précieux restent toujours près de vous. Vous avez de l&apos;intuition, de l&apos;imagination et une perspicacité étonnante, et vous sentez très souvent ce dont quelqu&apos;un a besoin avant même qu&apos;il ne le demande. Vous restez fidèle à ceux que vous aimez et feriez beaucoup pour les protéger du mal. Votre gentillesse rassure les autres, et vos amis viennent chercher auprès de vous du réconfort, de sages conseils et un bon repas chaud. Vous êtes aussi tenace&#xa0;: quand vous décidez de vous accrocher à quelque chose, vous lâchez rarement prise. Votre force douce et votre cœur généreux font de vous une présence vraiment réconfortante dans n&apos;importe quel foyer.</translation>
     </message>
     <message>
         <source>You are very moody and do not stand up well to criticism, taking even gentle remarks to heart. You can be overly sensitive and easily hurt, and you may withdraw into your shell when you feel wounded. You sometimes cling to the past and find it hard to let go of old hurts, grudges and disappointments that are best left behind. Your protective nature can turn into possessiveness, and you may smother the people you love. You can be manipulative when you feel insecure, using guilt to get your way. Your worries may sometimes grow far larger than the problems behind them.</source>
-        <translation>Vous êtes très lunatique et supportez mal la critique : même une remarque bienveillante vous touche au cœur. Votre hypersensibilité vous rend vulnérable, et vous pouvez vous replier dans votre coquille quand quelque chose vous blesse. Il vous arrive de vous accrocher au passé et d&apos;avoir du mal à tourner la page sur les vieilles blessures, les rancunes et les déceptions qu&apos;il vaudrait mieux oublier. Votre instinct protecteur peut tourner à la possessivité, et vous risquez d&apos;étouffer ceux que vous aimez. Quand vous manquez d&apos;assurance, vous pouvez recourir à la manipulation, en jouant sur la culpabilité pour obtenir ce que vous voulez. Vos inquiétudes prennent parfois des proportions bien plus grandes que les problèmes qui les causent.</translation>
+        <translation>Vous êtes très lunatique et supportez mal la critique&#xa0;: même une remarque bienveillante vous touche au cœur. Votre hypersensibilité vous rend vulnérable, et vous pouvez vous replier dans votre coquille quand quelque chose vous blesse. Il vous arrive de vous accrocher au passé et d&apos;avoir du mal à tourner la page sur les vieilles blessures, les rancunes et les déceptions qu&apos;il vaudrait mieux oublier. Votre instinct protecteur peut tourner à la possessivité, et vous risquez d&apos;étouffer ceux que vous aimez. Quand vous manquez d&apos;assurance, vous pouvez recourir à la manipulation, en jouant sur la culpabilité pour obtenir ce que vous voulez. Vos inquiétudes prennent parfois des proportions bien plus grandes que les problèmes qui les causent.</translation>
     </message>
     <message>
         <source>Leo</source>
@@ -652,7 +652,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>You are leaders and have a magnetic personality. You walk into a room and people notice you, drawn to your warmth, your confidence and your natural sense of style. You are generous, big-hearted and loyal, and you truly love to share your good fortune with others.You love drama and being cast in the main role. You have a creative streak that shines in everything you do, from the way you dress to the way you entertain your guests. You are enthusiastic and optimistic, and your cheerful energy can lift the spirits of everyone around you. You are proud in the best sense, holding yourself to high standards and always striving to do things well. You are a devoted friend and a faithful partner who will always stand by the people you love through thick and thin. You enjoy luxury, color and celebration, and you know how to turn an ordinary evening into a special occasion. Your courage, dignity and kindness make you a natural role model, and people feel brighter simply for being in your company.</source>
-        <translation>Vous avez l&apos;étoffe d&apos;un meneur et une personnalité magnétique. Quand vous entrez dans une pièce, on vous remarque, séduit par votre chaleur, votre assurance et votre sens naturel du style. Vous avez le cœur sur la main, vous êtes d&apos;une grande loyauté, et vous aimez sincèrement faire profiter les autres de votre bonne fortune. Vous aimez le spectacle et tenir le premier rôle. Vous avez une fibre créative qui brille dans tout ce que vous faites, de votre façon de vous habiller à votre manière de recevoir vos invités. Enthousiaste et optimiste, vous avez une énergie joyeuse qui peut remonter le moral de tout votre entourage. Vous avez de la fierté, au meilleur sens du terme : vous placez la barre haut et cherchez toujours à bien faire les choses. En amitié comme en amour, vous êtes d&apos;un dévouement et d&apos;une fidélité sans faille, et vous soutenez ceux que vous aimez contre vents et marées. Vous aimez le luxe, la couleur et la fête, et vous savez transformer une soirée ordinaire en un moment d&apos;exception. Votre courage, votre dignité et votre gentillesse font de vous un modèle naturel, et votre seule présence illumine ceux qui vous entourent.</translation>
+        <translation>Vous avez l&apos;étoffe d&apos;un meneur et une personnalité magnétique. Quand vous entrez dans une pièce, on vous remarque, séduit par votre chaleur, votre assurance et votre sens naturel du style. Vous avez le cœur sur la main, vous êtes d&apos;une grande loyauté, et vous aimez sincèrement faire profiter les autres de votre bonne fortune. Vous aimez le spectacle et tenir le premier rôle. Vous avez une fibre créative qui brille dans tout ce que vous faites, de votre façon de vous habiller à votre manière de recevoir vos invités. Enthousiaste et optimiste, vous avez une énergie joyeuse qui peut remonter le moral de tout votre entourage. Vous avez de la fierté, au meilleur sens du terme&#xa0;: vous placez la barre haut et cherchez toujours à bien faire les choses. En amitié comme en amour, vous êtes d&apos;un dévouement et d&apos;une fidélité sans faille, et vous soutenez ceux que vous aimez contre vents et marées. Vous aimez le luxe, la couleur et la fête, et vous savez transformer une soirée ordinaire en un moment d&apos;exception. Votre courage, votre dignité et votre gentillesse font de vous un modèle naturel, et votre seule présence illumine ceux qui vous entourent.</translation>
     </message>
     <message>
         <source>You have a violent temper. When your pride is wounded you can roar, and those around you may feel the force of your anger. You love attention and may become sulky or resentful when the spotlight moves to someone else. You can be vain and arrogant, and you sometimes expect others to admire you without question. You may be bossy and domineering, insisting that things be done your way. You can also be extravagant, spending far too freely simply to impress people. Your stubborn pride may prevent you from admitting mistakes or apologizing, even when you know you are in the wrong. You sometimes find it very hard to share the credit with others.</source>
@@ -792,7 +792,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>Your design will be passionate and bold. You love drama, depth and a hint of the unknown.</source>
-        <translation>Une déco passionnée et audacieuse : vous aimez l&apos;intensité, la profondeur et le mystère.</translation>
+        <translation>Une déco passionnée et audacieuse&#xa0;: vous aimez l&apos;intensité, la profondeur et le mystère.</translation>
     </message>
     <message>
         <source>You are intense and ong willed people who put your whole heart into everything you do. You are determined and resourceful, and once you set a goal nothing will stand in your way. You have a sharp mind and a keen intuition that lets you see through appearances to the truth beneath. You are fiercely loyal to those you love, and your friendships run deep and last for a lifetime. You are brave in the face of difficulty and have a remarkable ability to rise again after every setback. You keep a sense of mystery about you that others find fascinating, and you can always be relied on to keep any secret. Your passion, focus and inner strength make you a powerful ally and an unforgettable friend.</source>
@@ -852,7 +852,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>You may be too outspoken for your own good, saying exactly what you think without considering how others will feel. You can be restless and impatient, and you hate being tied down by rules or routines. You sometimes make promises you cannot keep because you agree to everything in the excitement of the moment. You may also be careless with money, details and practical matters.</source>
-        <translation>Votre franchise peut vous jouer des tours : vous dites exactement ce que vous pensez sans vous soucier de ce que les autres vont ressentir. L&apos;agitation et l&apos;impatience vous guettent, et vous détestez les règles et les routines qui vous brident. Il vous arrive de faire des promesses que vous ne pouvez pas tenir, parce que vous dites oui à tout dans l&apos;enthousiasme du moment. Vous pouvez aussi manquer de rigueur avec l&apos;argent, les détails et les questions pratiques.</translation>
+        <translation>Votre franchise peut vous jouer des tours&#xa0;: vous dites exactement ce que vous pensez sans vous soucier de ce que les autres vont ressentir. L&apos;agitation et l&apos;impatience vous guettent, et vous détestez les règles et les routines qui vous brident. Il vous arrive de faire des promesses que vous ne pouvez pas tenir, parce que vous dites oui à tout dans l&apos;enthousiasme du moment. Vous pouvez aussi manquer de rigueur avec l&apos;argent, les détails et les questions pratiques.</translation>
     </message>
     <message>
         <source>Capricorn</source>
@@ -904,7 +904,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>You are people with a traditional frame of mind who value history, family and the lessons of experience. You are ambitious, disciplined and hard-working, and you are prepared to climb slowly but steadily towards the top. You are responsible and dependable, and others trust you to keep your promises and finish what you start. You are practical and patient, with a realistic view of the world and a talent for careful planning. You have a dry and clever sense of humor that often surprises the people who come to know you. You are loyal to your family and friends and will work tirelessly to provide for them and keep them safe and secure. Your quiet determination and sound judgment make you a respected figure at home and at work.</source>
-        <translation>Vous avez l&apos;esprit traditionnel et attachez de la valeur à l&apos;histoire, à la famille et aux leçons de l&apos;expérience. Ambition, discipline et ardeur au travail vous caractérisent, et vous acceptez de gravir les échelons lentement mais sûrement jusqu&apos;au sommet. Responsable et fiable, vous inspirez confiance : chacun sait que vous tiendrez vos promesses et mènerez à bien ce que vous entreprenez. Vous avez le sens pratique et de la patience, une vision réaliste du monde et un vrai talent pour planifier avec soin. Vous avez un humour pince-sans-rire et subtil qui surprend souvent ceux qui apprennent à vous connaître. Fidèle à votre famille et à vos amis, vous travaillez sans relâche pour subvenir à leurs besoins et les mettre en sécurité. Votre détermination tranquille et la justesse de votre jugement font de vous une personne respectée, à la maison comme au travail.</translation>
+        <translation>Vous avez l&apos;esprit traditionnel et attachez de la valeur à l&apos;histoire, à la famille et aux leçons de l&apos;expérience. Ambition, discipline et ardeur au travail vous caractérisent, et vous acceptez de gravir les échelons lentement mais sûrement jusqu&apos;au sommet. Responsable et fiable, vous inspirez confiance&#xa0;: chacun sait que vous tiendrez vos promesses et mènerez à bien ce que vous entreprenez. Vous avez le sens pratique et de la patience, une vision réaliste du monde et un vrai talent pour planifier avec soin. Vous avez un humour pince-sans-rire et subtil qui surprend souvent ceux qui apprennent à vous connaître. Fidèle à votre famille et à vos amis, vous travaillez sans relâche pour subvenir à leurs besoins et les mettre en sécurité. Votre détermination tranquille et la justesse de votre jugement font de vous une personne respectée, à la maison comme au travail.</translation>
     </message>
     <message>
         <source>You are very rigid in nature and not very open to new ideas or different ways of doing things. You can be pessimistic, expecting the worst and worrying about everything that might go wrong, which may stop you from enjoying the good things you have worked for. Your ambition may make you cold or calculating, and you sometimes put work before the people you love. You can be stubborn and set in your ways, and you find it hard to admit you are wrong. You may also be too reserved to show your feelings, which can lead others to think you do not care.</source>
@@ -944,7 +944,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>A high definition TV or laptop will be your idea of decoration.</source>
-        <translation>Votre idée de la déco : une télé haute définition ou un ordinateur portable.</translation>
+        <translation>Votre idée de la déco&#xa0;: une télé haute définition ou un ordinateur portable.</translation>
     </message>
     <message>
         <source>You will have original elements and art in your home. Your design is unique, daring and always ahead of its time.</source>
@@ -952,11 +952,11 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>You are magnetic in nature and people get drawn to your original mind and your friendly, open manner. You are independent and inventive, always looking for new ways to see the world and new ways of doing things. You are a humanitarian at heart who cares deeply about fairness and the well-being of others. You are intelligent and forward-thinking, and your ideas are often years ahead of their time. You enjoy good company and lively debate, and you treat everyone as an equal whatever their background. You are tolerant, open-minded and refreshingly honest, and never afraid to stand apart from the crowd. Your unique outlook, your loyalty to your friends and your belief in a better future make you an inspiring and unforgettable presence in any group.</source>
-        <translation>Vous avez un charme magnétique : les gens sont attirés par votre originalité et par vos manières ouvertes et chaleureuses. Vous avez l&apos;esprit indépendant et inventif, et vous cherchez toujours de nouvelles façons de voir le monde et de faire les choses. Humaniste dans l&apos;âme, vous vous souciez profondément de l&apos;équité et du bien-être des autres. Vous avez l&apos;intelligence vive et le regard tourné vers l&apos;avenir, et vos idées ont souvent des années d&apos;avance. Vous aimez la bonne compagnie et les débats animés, et vous traitez chacun d&apos;égal à égal, quelle que soit son origine. D&apos;un naturel tolérant et ouvert, vous êtes d&apos;une honnêteté rafraîchissante et n&apos;avez jamais peur de vous démarquer de la foule. Votre regard unique, votre fidélité envers vos amis et votre foi en un avenir meilleur font de vous une présence inspirante et inoubliable dans n&apos;importe quel groupe.</translation>
+        <translation>Vous avez un charme magnétique&#xa0;: les gens sont attirés par votre originalité et par vos manières ouvertes et chaleureuses. Vous avez l&apos;esprit indépendant et inventif, et vous cherchez toujours de nouvelles façons de voir le monde et de faire les choses. Humaniste dans l&apos;âme, vous vous souciez profondément de l&apos;équité et du bien-être des autres. Vous avez l&apos;intelligence vive et le regard tourné vers l&apos;avenir, et vos idées ont souvent des années d&apos;avance. Vous aimez la bonne compagnie et les débats animés, et vous traitez chacun d&apos;égal à égal, quelle que soit son origine. D&apos;un naturel tolérant et ouvert, vous êtes d&apos;une honnêteté rafraîchissante et n&apos;avez jamais peur de vous démarquer de la foule. Votre regard unique, votre fidélité envers vos amis et votre foi en un avenir meilleur font de vous une présence inspirante et inoubliable dans n&apos;importe quel groupe.</translation>
     </message>
     <message>
         <source>You do not make friends very easily inspite of your friendly manner, because you keep people at a safe distance. You can be detached and aloof, and you may seem cool or unemotional even to those closest to you. You are fiercely independent and dislike being told what to do, which can make you rebellious or contrary. You can be stubborn about your opinions and unwilling to listen to other points of view. You sometimes act unpredictably, changing plans without warning and leaving friends and family unsure of what you will do next or where they stand with you. You may care more about humanity as a whole than you do about the individuals in your life.</source>
-        <translation>Malgré votre abord amical, vous ne vous faites pas facilement des amis, car vous tenez les gens à bonne distance. Vous pouvez manquer de chaleur et rester sur votre réserve, et donner une impression de froideur ou d&apos;indifférence, même à vos proches. Votre indépendance est farouche : vous n&apos;aimez pas qu&apos;on vous dise quoi faire, ce qui peut vous pousser à la rébellion ou à l&apos;esprit de contradiction. Vous pouvez camper obstinément sur vos opinions et refuser d&apos;écouter d&apos;autres points de vue. Il vous arrive d&apos;agir de façon imprévisible, de changer vos projets sans prévenir et de laisser vos amis et votre famille dans l&apos;incertitude quant à ce que vous allez faire ensuite ou à la place qu&apos;ils occupent auprès de vous. Vous pouvez vous soucier davantage de l&apos;humanité dans son ensemble que des personnes qui font partie de votre vie.</translation>
+        <translation>Malgré votre abord amical, vous ne vous faites pas facilement des amis, car vous tenez les gens à bonne distance. Vous pouvez manquer de chaleur et rester sur votre réserve, et donner une impression de froideur ou d&apos;indifférence, même à vos proches. Votre indépendance est farouche&#xa0;: vous n&apos;aimez pas qu&apos;on vous dise quoi faire, ce qui peut vous pousser à la rébellion ou à l&apos;esprit de contradiction. Vous pouvez camper obstinément sur vos opinions et refuser d&apos;écouter d&apos;autres points de vue. Il vous arrive d&apos;agir de façon imprévisible, de changer vos projets sans prévenir et de laisser vos amis et votre famille dans l&apos;incertitude quant à ce que vous allez faire ensuite ou à la place qu&apos;ils occupent auprès de vous. Vous pouvez vous soucier davantage de l&apos;humanité dans son ensemble que des personnes qui font partie de votre vie.</translation>
     </message>
     <message>
         <source>Pisces</source>
@@ -1015,7 +1015,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd"/>Voulez-vous rechercher une mise à jour ?</translation>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd"/>Voulez-vous rechercher une mise à jour&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1039,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>So are you having a problem deciding on a look for your home? Let Halcyra guide you to the interior design style that suits your zodiac sign. Find out the colours, the keywords and the other attributes that suit you.</source>
-        <translation>Vous hésitez sur le style à donner à votre intérieur ? Laissez Halcyra vous guider vers la décoration qui convient à votre signe du zodiaque. Découvrez les couleurs, les mots-clés et les autres atouts qui vous ressemblent.</translation>
+        <translation>Vous hésitez sur le style à donner à votre intérieur&#xa0;? Laissez Halcyra vous guider vers la décoration qui convient à votre signe du zodiaque. Découvrez les couleurs, les mots-clés et les autres atouts qui vous ressemblent.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
@@ -1090,7 +1090,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>Orvane makes free programs on a wide range of subjects: astrology, numerology, tarot, feng shui, interior design, dream meanings, love and compatibility, names and birthdays, and many more besides. Each one is small, quick to download and simple to use. There is nothing to learn and nothing to set up: type in a name or a date, press a button and read what it has to tell you. Every program is free to keep and no registration is needed. If you have enjoyed Halcyra, tell your family and friends about our programs and share them with everyone you know. The more people use them, the more new programs we can make.</source>
-        <translation>Orvane crée des programmes gratuits sur une foule de sujets : astrologie, numérologie, tarot, feng shui, décoration, rêves, amour et compatibilité, prénoms et anniversaires, et bien d&apos;autres. Chacun est léger, rapide à télécharger et simple : saisissez un nom ou une date, cliquez et découvrez ce qu&apos;il a à vous dire. Tous sont gratuits et sans inscription. Si vous avez aimé Halcyra, parlez de nos programmes à vos proches et partagez-les autour de vous. Plus ils seront utilisés, plus nous pourrons en créer.</translation>
+        <translation>Orvane crée des programmes gratuits sur une foule de sujets&#xa0;: astrologie, numérologie, tarot, feng shui, décoration, rêves, amour et compatibilité, prénoms et anniversaires, et bien d&apos;autres. Chacun est léger, rapide à télécharger et simple&#xa0;: saisissez un nom ou une date, cliquez et découvrez ce qu&apos;il a à vous dire. Tous sont gratuits et sans inscription. Si vous avez aimé Halcyra, parlez de nos programmes à vos proches et partagez-les autour de vous. Plus ils seront utilisés, plus nous pourrons en créer.</translation>
     </message>
     <message>
         <source>Click Here To See All Our Programs</source>
@@ -1184,7 +1184,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>Halcyra tells you more about the interior design styles that suit people of each zodiac sign: their design style and signature, their favourite colours and the other design attributes that make a home feel like their own.</source>
-        <translation>Halcyra vous en dit plus sur les styles de décoration qui conviennent à chaque signe du zodiaque : style et signature déco, couleurs préférées et autres atouts qui font d&apos;un intérieur un vrai chez-soi.</translation>
+        <translation>Halcyra vous en dit plus sur les styles de décoration qui conviennent à chaque signe du zodiaque&#xa0;: style et signature déco, couleurs préférées et autres atouts qui font d&apos;un intérieur un vrai chez-soi.</translation>
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
