@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not a date of the form YYYY-MM-DD.</source>
+        <translation>%1 ist kein Datum der Form JJJJ-MM-TT.</translation>
+    </message>
+    <message>
+        <source>Interior-design readings from a sun sign.</source>
+        <translation>Einrichtungsdeutungen nach dem Sternzeichen.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Writes the reading to OUT, with no window, and ends. OUT&apos;s extension gives the format: .pdf, .png, .txt, .html or .gpl.</source>
+        <translation>Schreibt die Deutung ohne Fenster nach AUSGABE und beendet sich. Die Endung von AUSGABE bestimmt das Format: .pdf, .png, .txt, .html oder .gpl.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>AUSGABE</translation>
+    </message>
+    <message>
+        <source>The birth date whose reading --export writes, instead of a saved reading.</source>
+        <translation>Das Geburtsdatum, dessen Deutung --export schreibt, anstelle einer gespeicherten Deutung.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>A saved reading (.hcy) to show, or with --export to write.</source>
+        <translation>Eine gespeicherte Deutung (.hcy) zum Anzeigen oder, mit --export, zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[datei]</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time.</source>
+        <translation>es kann immer nur eine Datei geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>--birth-date goes with --export.</source>
+        <translation>--birth-date geht nur zusammen mit --export.</translation>
+    </message>
+    <message>
+        <source>give either a saved reading or --birth-date, not both.</source>
+        <translation>gib entweder eine gespeicherte Deutung oder --birth-date an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--export needs a saved reading or --birth-date.</source>
+        <translation>--export braucht eine gespeicherte Deutung oder --birth-date.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: name the output .pdf, .png, .txt, .html or .gpl.</source>
+        <translation>%1 kann nicht exportiert werden: Die Ausgabedatei muss auf .pdf, .png, .txt, .html oder .gpl enden.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
@@ -96,12 +155,12 @@
 <context>
     <name>Program</name>
     <message>
-        <source>Application is already running</source>
-        <translation>Halcyra läuft bereits.</translation>
-    </message>
-    <message>
         <source>Please Check The File.</source>
         <translation>Bitte überprüfe die Datei.</translation>
+    </message>
+    <message>
+        <source>Application is already running</source>
+        <translation>Halcyra läuft bereits.</translation>
     </message>
 </context>
 <context>

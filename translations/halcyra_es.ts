@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not a date of the form YYYY-MM-DD.</source>
+        <translation>%1 no es una fecha con el formato AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Interior-design readings from a sun sign.</source>
+        <translation>Lecturas de diseño de interiores a partir del signo solar.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Writes the reading to OUT, with no window, and ends. OUT&apos;s extension gives the format: .pdf, .png, .txt, .html or .gpl.</source>
+        <translation>Escribe la lectura en SALIDA sin abrir ninguna ventana y termina. La extensión de SALIDA indica el formato: .pdf, .png, .txt, .html o .gpl.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SALIDA</translation>
+    </message>
+    <message>
+        <source>The birth date whose reading --export writes, instead of a saved reading.</source>
+        <translation>La fecha de nacimiento cuya lectura escribe --export, en lugar de una lectura guardada.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>A saved reading (.hcy) to show, or with --export to write.</source>
+        <translation>Lectura guardada (.hcy) que se muestra o, con --export, que se escribe.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[archivo]</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time.</source>
+        <translation>solo se puede abrir un archivo a la vez.</translation>
+    </message>
+    <message>
+        <source>--birth-date goes with --export.</source>
+        <translation>--birth-date solo se usa junto con --export.</translation>
+    </message>
+    <message>
+        <source>give either a saved reading or --birth-date, not both.</source>
+        <translation>indica una lectura guardada o --birth-date, pero no ambas cosas.</translation>
+    </message>
+    <message>
+        <source>--export needs a saved reading or --birth-date.</source>
+        <translation>--export necesita una lectura guardada o --birth-date.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: name the output .pdf, .png, .txt, .html or .gpl.</source>
+        <translation>no se puede exportar %1: el nombre de la salida debe terminar en .pdf, .png, .txt, .html o .gpl.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
@@ -96,12 +155,12 @@
 <context>
     <name>Program</name>
     <message>
-        <source>Application is already running</source>
-        <translation>El programa ya está en ejecución</translation>
-    </message>
-    <message>
         <source>Please Check The File.</source>
         <translation>Revisa el archivo.</translation>
+    </message>
+    <message>
+        <source>Application is already running</source>
+        <translation>El programa ya está en ejecución</translation>
     </message>
 </context>
 <context>

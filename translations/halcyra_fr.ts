@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is not a date of the form YYYY-MM-DD.</source>
+        <translation>%1 n&apos;est pas une date au format AAAA-MM-JJ.</translation>
+    </message>
+    <message>
+        <source>Interior-design readings from a sun sign.</source>
+        <translation>Des analyses de décoration intérieure d&apos;après le signe solaire.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Writes the reading to OUT, with no window, and ends. OUT&apos;s extension gives the format: .pdf, .png, .txt, .html or .gpl.</source>
+        <translation>Écrit l&apos;analyse dans SORTIE, sans ouvrir de fenêtre, puis quitte. L&apos;extension de SORTIE détermine le format&#xa0;: .pdf, .png, .txt, .html ou .gpl.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>The birth date whose reading --export writes, instead of a saved reading.</source>
+        <translation>La date de naissance dont --export écrit l&apos;analyse, au lieu d&apos;une analyse enregistrée.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>A saved reading (.hcy) to show, or with --export to write.</source>
+        <translation>Une analyse enregistrée (.hcy) à afficher ou, avec --export, à écrire.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[fichier]</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time.</source>
+        <translation>un seul fichier peut être ouvert à la fois.</translation>
+    </message>
+    <message>
+        <source>--birth-date goes with --export.</source>
+        <translation>--birth-date s&apos;utilise avec --export.</translation>
+    </message>
+    <message>
+        <source>give either a saved reading or --birth-date, not both.</source>
+        <translation>indiquez soit une analyse enregistrée, soit --birth-date, mais pas les deux.</translation>
+    </message>
+    <message>
+        <source>--export needs a saved reading or --birth-date.</source>
+        <translation>--export demande une analyse enregistrée ou --birth-date.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: name the output .pdf, .png, .txt, .html or .gpl.</source>
+        <translation>%1&#xa0;: export impossible&#xa0;; le nom de sortie doit se terminer par .pdf, .png, .txt, .html ou .gpl.</translation>
+    </message>
+</context>
+<context>
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
@@ -96,12 +155,12 @@
 <context>
     <name>Program</name>
     <message>
-        <source>Application is already running</source>
-        <translation>L&apos;application est déjà ouverte.</translation>
-    </message>
-    <message>
         <source>Please Check The File.</source>
         <translation>Veuillez vérifier le fichier.</translation>
+    </message>
+    <message>
+        <source>Application is already running</source>
+        <translation>L&apos;application est déjà ouverte.</translation>
     </message>
 </context>
 <context>

@@ -6,30 +6,69 @@
 #include "readings/wholefile.h"
 #include "signs/signcatalogue.h"
 
-#include <functional>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPrinter>
 
 namespace {
 
 void exportReading(Desktop& desktop, const Desktop::FileDialog& dialog, const QString& what,
-                   const std::function<QByteArray()>& content)
+                   const ReadingDocument& document, ReadingExportFormat format)
 {
     const QString path = desktop.getSaveFileName(dialog);
     if (path.isEmpty())
         return;
-    const QByteArray bytes = content();
-    const std::optional<QString> failure =
-        bytes.isEmpty()
-            ? std::optional(QCoreApplication::translate("ReadingExport", "It could not be drawn."))
-            : writeWholeFile(path, bytes);
-    if (failure)
+    if (const auto failure = writeReadingExport(path, document, format))
         desktop.showMessage(notSavedMessage(what, path, *failure), Desktop::Icon::Critical);
 }
 
 } // namespace
+
+std::optional<ReadingExportFormat> readingExportFormatFor(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("pdf"))
+        return ReadingExportFormat::Pdf;
+    if (extension == QLatin1String("png"))
+        return ReadingExportFormat::Png;
+    if (extension == QLatin1String("txt"))
+        return ReadingExportFormat::PlainText;
+    if (extension == QLatin1String("html"))
+        return ReadingExportFormat::Html;
+    if (extension == QLatin1String("gpl"))
+        return ReadingExportFormat::Palette;
+    return std::nullopt;
+}
+
+QByteArray readingExportBytes(const ReadingDocument& document, ReadingExportFormat format)
+{
+    switch (format) {
+    case ReadingExportFormat::Pdf:
+        return readingPdf(document);
+    case ReadingExportFormat::Png:
+        return readingPng(document);
+    case ReadingExportFormat::PlainText:
+        return document.plainText().toUtf8();
+    case ReadingExportFormat::Html:
+        return document.html().toUtf8();
+    case ReadingExportFormat::Palette:
+        if (const Sign* sign = findSign(document.signName()))
+            return signPalette(sign->index);
+        return {};
+    }
+    return {};
+}
+
+std::optional<QString> writeReadingExport(const QString& path, const ReadingDocument& document,
+                                          ReadingExportFormat format)
+{
+    const QByteArray bytes = readingExportBytes(document, format);
+    if (bytes.isEmpty())
+        return QCoreApplication::translate("ReadingExport", "It could not be drawn.");
+    return writeWholeFile(path, bytes);
+}
 
 void printReading(Desktop& desktop, const ReadingDocument& document)
 {
@@ -56,20 +95,19 @@ void printReading(Desktop& desktop, const ReadingDocument& document)
 void exportReadingAsPdf(Desktop& desktop, const ReadingDocument& document)
 {
     exportReading(desktop, exportPdfDialog(), QCoreApplication::translate("ReadingExport", "The PDF"),
-                  [&] { return readingPdf(document); });
+                  document, ReadingExportFormat::Pdf);
 }
 
 void exportReadingAsPicture(Desktop& desktop, const ReadingDocument& document)
 {
     exportReading(desktop, exportPictureDialog(), QCoreApplication::translate("ReadingExport", "The picture"),
-                  [&] { return readingPng(document); });
+                  document, ReadingExportFormat::Png);
 }
 
 void exportReadingPalette(Desktop& desktop, const ReadingDocument& document)
 {
-    const Sign* sign = findSign(document.signName());
     exportReading(desktop, exportPaletteDialog(), QCoreApplication::translate("ReadingExport", "The palette"),
-                  [&] { return sign ? signPalette(sign->index) : QByteArray(); });
+                  document, ReadingExportFormat::Palette);
 }
 
 void copyReading(Desktop& desktop, const ReadingDocument& document)

@@ -2,7 +2,32 @@
 
 #include "platform/desktop.h"
 
+#include <optional>
+#include <QByteArray>
+#include <QString>
+
 class ReadingDocument;
+
+// The files a reading can be taken out as. The File menu and the command line write the same bytes.
+enum class ReadingExportFormat
+{
+    Pdf,       // readingPdf
+    Png,       // readingPng
+    PlainText, // as Copy Reading puts it on the clipboard, UTF-8
+    Html,      // as Copy Reading puts it on the clipboard, UTF-8
+    Palette,   // the sign's colours as a GIMP palette
+};
+
+// The format a file name asks for by its extension, in any case: .pdf, .png, .txt, .html or .gpl.
+std::optional<ReadingExportFormat> readingExportFormatFor(const QString& path);
+
+// The document in the format; empty when it could not be made.
+QByteArray readingExportBytes(const ReadingDocument& document, ReadingExportFormat format);
+
+// The document in the format put in place of whatever the file held, whole or not at all: on failure an
+// old file stays as it was. Returns why it failed, in words for the user, or nothing.
+[[nodiscard]] std::optional<QString> writeReadingExport(const QString& path, const ReadingDocument& document,
+                                                        ReadingExportFormat format);
 
 // What the result window's File menu does with a reading. Each asks the user through the desktop and
 // tells of a failure in a critical message, never of success.

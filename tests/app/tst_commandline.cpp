@@ -31,6 +31,14 @@ private slots:
         QTest::newRow("a file that looks like an option")
             << QStringList{"--", "-leo.hcy"} << true << 0 << QStringLiteral("-leo.hcy") << QString()
             << QString();
+        // Set aside as QApplication takes them out, so the answer is the same before it has and after.
+        QTest::newRow("Qt's own options")
+            << QStringList{"-platform",         "xcb",    "-style", "fusion", "--reverse",
+                           "-stylesheet=a.qss", "leo.hcy"}
+            << true << 0 << QStringLiteral("leo.hcy") << QString() << QString();
+        QTest::newRow("a file named like Qt's option")
+            << QStringList{"--", "-reverse"} << true << 0 << QStringLiteral("-reverse") << QString()
+            << QString();
 
         QTest::newRow("--help") << QStringList{"--help"} << false << 0 << none << usage << QString();
         QTest::newRow("-h") << QStringList{"-h"} << false << 0 << none << usage << QString();
