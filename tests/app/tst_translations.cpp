@@ -96,6 +96,29 @@ class TestTranslations : public QObject
 private slots:
     void cleanup() { speak(QStringLiteral("en")); }
 
+    // The first of the reader's languages that the program speaks, English included, wins.
+    void firstLanguageSpokenWins_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("one") << QStringList{"fr"} << "fr";
+        QTest::newRow("a region") << QStringList{"de-AT"} << "de";
+        QTest::newRow("first unknown") << QStringList{"it", "es-MX", "de"} << "es";
+        QTest::newRow("English first") << QStringList{"en-GB", "de"} << "en";
+        QTest::newRow("C locale") << QStringList{"C"} << "en";
+        QTest::newRow("none known") << QStringList{"it", "pt"} << "en";
+    }
+
+    void firstLanguageSpokenWins()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, chosen);
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+
+        QCOMPARE(installTranslations(*QCoreApplication::instance(), preferred), chosen);
+        QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), chosen == "en" ? 0 : 2);
+    }
+
     void windowsSpeakTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
