@@ -2,6 +2,7 @@
 
 #include "signs/readingcaptions.h"
 #include "signs/signcatalogue.h"
+#include "signs/signcolours.h"
 
 namespace {
 
@@ -10,14 +11,27 @@ ReadingDocument::Section section(const char* name, const ReadingCaptions::Captio
                                  const Sign& sign)
 {
     ReadingDocument::Section section{QLatin1String(name), {}};
-    for (const auto& [value, caption] : captions)
-        section.cells.append({QLatin1String(caption), sign.englishValue(value)});
+    for (const auto& [value, caption] : captions) {
+        const QString text = sign.englishValue(value);
+        section.cells.append(
+            {QLatin1String(caption), text, namesColours(value) ? cellColours(text) : QList<NamedColour>()});
+    }
     return section;
 }
 
 QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
+}
+
+// A square of the colour, as spaces on the colour's background: mail programs keep an inline background
+// where they drop the sizes of an empty element. The grey border shows white and pale colours on white
+// paper. A screen reader skips it, as the value it stands beside names the colour already.
+QString swatch(const NamedColour& colour)
+{
+    return QStringLiteral("<span title=\"%1\" aria-hidden=\"true\" style=\"background-color: %2; "
+                          "border: 1px solid #808080; font-family: monospace\">&nbsp;&nbsp;</span>")
+        .arg(escaped(colour.name), colour.colour.name());
 }
 
 } // namespace
@@ -34,8 +48,8 @@ std::optional<ReadingDocument> ReadingDocument::forSign(const QString& signName)
     document.m_sections = {section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *sign),
                            section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *sign)};
     for (const Trait trait : {Trait::Positive, Trait::Negative})
-        document.m_traits[int(trait)] = {QLatin1String(ReadingCaptions::Traits[int(trait)]),
-                                         sign->englishTraits(trait)};
+        document.m_traits[int(trait)] = {
+            QLatin1String(ReadingCaptions::Traits[int(trait)]), sign->englishTraits(trait), {}};
     return document;
 }
 
@@ -65,9 +79,13 @@ QString ReadingDocument::html() const
             .arg(escaped(title()), escaped(heading()), escaped(m_signName.toUpper()));
     for (const Section& section : m_sections) {
         html += QStringLiteral("<h3>%1</h3>\n<table>\n").arg(escaped(section.name));
-        for (const Cell& cell : section.cells)
+        for (const Cell& cell : section.cells) {
+            QString value = escaped(cell.value);
+            for (const NamedColour& colour : cell.colours)
+                value += QLatin1Char(' ') + swatch(colour);
             html += QStringLiteral("<tr><th align=\"left\" valign=\"top\">%1</th><td>%2</td></tr>\n")
-                        .arg(escaped(cell.caption), escaped(cell.value));
+                        .arg(escaped(cell.caption), value);
+        }
         html += QLatin1String("</table>\n");
     }
     for (const Cell& trait : m_traits)

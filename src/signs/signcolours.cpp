@@ -92,6 +92,12 @@ QList<NamedColour> cellColours(const QString& cell)
     return colours;
 }
 
+bool namesColours(ReadingValue value)
+{
+    return value == ReadingValue::DesignFavouriteColor || value == ReadingValue::DesignOtherFavouriteColors ||
+           value == ReadingValue::LuckyColor;
+}
+
 std::array<QString, 3> signColourCells(int signIndex)
 {
     if (signIndex < 0 || signIndex >= SignCount)
