@@ -1,10 +1,12 @@
 #include "pdftools.h"
+#include "readings/indexedpage.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "readings/readingpages.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
 
+#include <algorithm>
 #include <optional>
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -224,8 +226,9 @@ private slots:
     }
 
     // Beside each value that names colours, a swatch of each in the order named: the design favourite,
-    // the other favourites, the lucky colour. In the picture, and in the PDF as drawn shapes, not
-    // pictures, which a PDF reader draws at the same places. A grey border sets them apart from the paper.
+    // the other favourites, the lucky colour. In the picture, exactly so in its PNG, and in the PDF as
+    // drawn shapes, not pictures, which a PDF reader draws at the same places. A grey border sets them
+    // apart from the paper.
     void swatchesShowTheColoursNamed_data()
     {
         QTest::addColumn<QString>("sign");
@@ -240,7 +243,7 @@ private slots:
             {"Leo", {gold, QColor(255, 0, 0), QColor(128, 0, 128), gold}},
         };
         for (const auto& [sign, colours] : signs) {
-            for (const char* output : {"picture", "PDF"})
+            for (const char* output : {"picture", "PNG", "PDF"})
                 QTest::addRow("%s, %s", sign, output)
                     << QString::fromLatin1(sign) << colours << QString::fromLatin1(output);
         }
@@ -278,7 +281,9 @@ private slots:
                 swatches << rect.translated(layout.paintRectPixels(DotsPerInch).topLeft());
             }
         } else {
-            shown = readingPicture(*document, layout);
+            shown = output == QLatin1String("PNG") ? QImage::fromData(readingPng(*document, layout))
+                                                   : readingPicture(*document, layout);
+            QVERIFY(!shown.isNull());
             QImage probe(1, 1, QImage::Format_RGB32);
             probe.setDotsPerMeterX(shown.dotsPerMeterX());
             probe.setDotsPerMeterY(shown.dotsPerMeterY());
@@ -306,6 +311,78 @@ private slots:
                          qPrintable(QStringLiteral("swatch %1 has no border").arg(s)));
             }
         }
+    }
+
+    // The PNG holds the picture as a palette, which packs fast: the paper and the text to within 2 in 255,
+    // and the shading of the sign's drawing close to it.
+    void pngKeepsThePicture_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("Scorpio") << QStringLiteral("Scorpio");
+        QTest::newRow("Cancer") << QStringLiteral("Cancer");
+        QTest::newRow("Leo") << QStringLiteral("Leo");
+    }
+
+    void pngKeepsThePicture()
+    {
+        QFETCH(QString, sign);
+        const auto document = ReadingDocument::forSign(sign);
+        const QImage painted = readingPicture(*document);
+        const QImage png = QImage::fromData(readingPng(*document)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(png.size(), painted.size());
+        QCOMPARE(png.dotsPerMeterX(), painted.dotsPerMeterX());
+
+        int greyFarthest = 0;
+        int colourFarthest = 0;
+        qint64 colourDistance = 0;
+        qint64 colourPixels = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            const auto* was = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+            const auto* is = reinterpret_cast<const QRgb*>(png.constScanLine(y));
+            for (int x = 0; x < painted.width(); ++x) {
+                const int distance =
+                    std::max({qAbs(qRed(was[x]) - qRed(is[x])), qAbs(qGreen(was[x]) - qGreen(is[x])),
+                              qAbs(qBlue(was[x]) - qBlue(is[x]))});
+                if (qIsGray(was[x])) {
+                    greyFarthest = std::max(greyFarthest, distance);
+                } else {
+                    colourFarthest = std::max(colourFarthest, distance);
+                    colourDistance += distance;
+                    ++colourPixels;
+                }
+            }
+        }
+        QVERIFY2(greyFarthest <= 2, qPrintable(QString::number(greyFarthest)));
+        QVERIFY(colourPixels > 10000); // the drawing
+        QVERIFY2(colourFarthest <= 40, qPrintable(QString::number(colourFarthest)));
+        QVERIFY2(colourDistance <= 3 * colourPixels,
+                 qPrintable(QString::number(double(colourDistance) / double(colourPixels))));
+    }
+
+    // A page of few colours, such as one whose drawing is flat, keeps every one of them exactly.
+    void aPageOfFewColoursKeepsThemExactly()
+    {
+        QImage page(256, 4, QImage::Format_RGB32);
+        for (int x = 0; x < page.width(); ++x) {
+            page.setPixel(x, 0, qRgb(x, x, x));
+            page.setPixel(x, 1, qRgb(x, 255 - x, 128)); // 256 colours, each once: shared out
+            page.setPixel(x, 2, x % 3 == 0 ? qRgb(128, 0, 32) : qRgb(204, 204, 255));
+            page.setPixel(x, 3, qRgb(x % 190, 7, 9)); // 190 colours
+        }
+        QCOMPARE(indexedPage(page.convertToFormat(QImage::Format_ARGB32)), QImage());
+
+        QImage lastRows = page.copy(0, 2, 256, 2);
+        const QImage few = indexedPage(lastRows);
+        QCOMPARE(few.format(), QImage::Format_Indexed8);
+        QCOMPARE(few.convertToFormat(QImage::Format_RGB32), lastRows);
+
+        const QImage many = indexedPage(page).convertToFormat(QImage::Format_RGB32);
+        for (int x = 0; x < page.width(); ++x)
+            QVERIFY(qAbs(qRed(many.pixel(x, 0)) - x) <= 2 && qIsGray(many.pixel(x, 0)));
+        QCOMPARE(many.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(many.pixel(255, 0), qRgb(255, 255, 255));
+        // The most used colours stay exact.
+        QCOMPARE(many.copy(0, 2, 256, 1), page.copy(0, 2, 256, 1));
     }
 
     void pictureIsAWidePageOnWhite_data()
