@@ -99,6 +99,7 @@ void frmHalcyraResult::buildMenus()
         {"mnuPrint", "&Print...", printReading},
         {"mnuExportPdf", "Export as P&DF...", exportReadingAsPdf},
         {"mnuExportPicture", "Export as Pic&ture...", exportReadingAsPicture},
+        {"mnuExportPalette", "Export P&alette...", exportReadingPalette},
         {"mnuCopyReading", "&Copy Reading", copyReading},
     };
     for (const ReadingEntry& readingEntry : ReadingEntries) {
