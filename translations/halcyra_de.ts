@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Colours</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>Burgunderrot</translation>
+    </message>
+    <message>
+        <source>Cream</source>
+        <translation>Creme</translation>
+    </message>
+    <message>
+        <source>Forest Green</source>
+        <translation>Waldgrün</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Green-Blue</source>
+        <translation>Grünblau</translation>
+    </message>
+    <message>
+        <source>Opal</source>
+        <translation>Opal</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Pearl</source>
+        <translation>Perle</translation>
+    </message>
+    <message>
+        <source>Perwinkle</source>
+        <translation>Lavendelblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Purpur</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Sea Green</source>
+        <translation>Meergrün</translation>
+    </message>
+    <message>
+        <source>Sea green</source>
+        <translation>Meergrün</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Yellow-Green</source>
+        <translation>Gelbgrün</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not a date of the form YYYY-MM-DD.</source>
@@ -1193,6 +1288,10 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
     <message>
         <source>Export as Pic&amp;ture...</source>
         <translation>Als B&amp;ild exportieren...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;alette...</source>
+        <translation>&amp;Farbpalette exportieren...</translation>
     </message>
     <message>
         <source>&amp;Copy Reading</source>

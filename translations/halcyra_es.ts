@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Colours</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>Borgoña</translation>
+    </message>
+    <message>
+        <source>Cream</source>
+        <translation>Crema</translation>
+    </message>
+    <message>
+        <source>Forest Green</source>
+        <translation>Verde bosque</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Dorado</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Green-Blue</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Opal</source>
+        <translation>Ópalo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Pearl</source>
+        <translation>Perla</translation>
+    </message>
+    <message>
+        <source>Perwinkle</source>
+        <translation>Azul pervinca</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Sea Green</source>
+        <translation>Verde mar</translation>
+    </message>
+    <message>
+        <source>Sea green</source>
+        <translation>Verde mar</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plateado</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Turquesa</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Yellow-Green</source>
+        <translation>Verde amarillento</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not a date of the form YYYY-MM-DD.</source>
@@ -1193,6 +1288,10 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
     <message>
         <source>Export as Pic&amp;ture...</source>
         <translation>Exportar como i&amp;magen...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;alette...</source>
+        <translation>Exportar &amp;paleta...</translation>
     </message>
     <message>
         <source>&amp;Copy Reading</source>

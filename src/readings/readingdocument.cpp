@@ -2,6 +2,7 @@
 
 #include "signs/readingcaptions.h"
 #include "signs/signcatalogue.h"
+#include "signs/signcolours.h"
 
 #include <QCoreApplication>
 
@@ -12,14 +13,28 @@ ReadingDocument::Section section(const char* name, const ReadingCaptions::Captio
                                  const Sign& sign)
 {
     ReadingDocument::Section section{ReadingCaptions::shown(name), {}};
-    for (const auto& [value, caption] : captions)
-        section.cells.append({ReadingCaptions::shown(caption), sign.shownValue(value)});
+    for (const auto& [value, caption] : captions) {
+        // The colours go by the English names the colour table knows.
+        section.cells.append(
+            {ReadingCaptions::shown(caption), sign.shownValue(value),
+             namesColours(value) ? cellColours(sign.englishValue(value)) : QList<NamedColour>()});
+    }
     return section;
 }
 
 QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
+}
+
+// A square of the colour, as spaces on the colour's background: mail programs keep an inline background
+// where they drop the sizes of an empty element. The grey border shows white and pale colours on white
+// paper. A screen reader skips it, as the value it stands beside names the colour already.
+QString swatch(const NamedColour& colour)
+{
+    return QStringLiteral("<span title=\"%1\" aria-hidden=\"true\" style=\"background-color: %2; "
+                          "border: 1px solid #808080; font-family: monospace\">&nbsp;&nbsp;</span>")
+        .arg(escaped(shownColourName(colour.name)), colour.colour.name());
 }
 
 } // namespace
@@ -37,8 +52,8 @@ std::optional<ReadingDocument> ReadingDocument::forSign(const QString& signName)
     document.m_sections = {section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *sign),
                            section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *sign)};
     for (const Trait trait : {Trait::Positive, Trait::Negative})
-        document.m_traits[int(trait)] = {ReadingCaptions::shown(ReadingCaptions::Traits[int(trait)]),
-                                         sign->shownTraits(trait)};
+        document.m_traits[int(trait)] = {
+            ReadingCaptions::shown(ReadingCaptions::Traits[int(trait)]), sign->shownTraits(trait), {}};
     return document;
 }
 
@@ -68,9 +83,13 @@ QString ReadingDocument::html() const
             .arg(escaped(title()), escaped(heading()), escaped(m_shownSignName.toUpper()));
     for (const Section& section : m_sections) {
         html += QStringLiteral("<h3>%1</h3>\n<table>\n").arg(escaped(section.name));
-        for (const Cell& cell : section.cells)
+        for (const Cell& cell : section.cells) {
+            QString value = escaped(cell.value);
+            for (const NamedColour& colour : cell.colours)
+                value += QLatin1Char(' ') + swatch(colour);
             html += QStringLiteral("<tr><th align=\"left\" valign=\"top\">%1</th><td>%2</td></tr>\n")
-                        .arg(escaped(cell.caption), escaped(cell.value));
+                        .arg(escaped(cell.caption), value);
+        }
         html += QLatin1String("</table>\n");
     }
     for (const Cell& trait : m_traits)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "signs/signcolours.h"
+
 #include <array>
 #include <optional>
 #include <QList>
@@ -15,6 +17,7 @@ public:
     {
         QString caption;
         QString value;
+        QList<NamedColour> colours; // for a value that names colours, shown as swatches beside it
     };
     struct Section
     {
@@ -38,6 +41,7 @@ public:
 
     // One "caption: value" line per cell, then the paragraphs under their captions.
     QString plainText() const;
+    // The same, with a swatch of each colour beside the value that names it.
     QString html() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "readingoutput.h"
 
+#include "readings/indexedpage.h"
 #include "readings/readingdocument.h"
 #include "readings/readingpages.h"
 
@@ -88,11 +89,11 @@ QImage readingPicture(const ReadingDocument& document, const QPageLayout& layout
 
 QByteArray readingPng(const ReadingDocument& document, const QPageLayout& layout)
 {
-    const QImage picture = readingPicture(document, layout);
+    const QImage picture = indexedPage(readingPicture(document, layout));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    // Packing harder than this took twice as long for a file a few per cent smaller.
+    // zlib's fastest packing: harder packing took twice as long for a file a few per cent smaller.
     constexpr int PackingQuality = 80;
     if (picture.isNull() || !picture.save(&buffer, "PNG", PackingQuality))
         return {};

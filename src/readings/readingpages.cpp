@@ -1,6 +1,7 @@
 #include "readingpages.h"
 
 #include "readings/readingdocument.h"
+#include "signs/signcolours.h"
 
 #include <algorithm>
 #include <QFontMetricsF>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop;
+
+constexpr QColor SwatchBorder{128, 128, 128};
 
 // Breaks a text into lines that fit the width, at spaces only. Qt would also break after a hyphen, and a
 // PDF reader takes a line that ends in one for a word the layout divided, and drops the hyphen:
@@ -92,6 +95,34 @@ public:
 
     void addRule(qreal top) { m_pages.m_rules.append({-1, QLineF(0, top, width(), top)}); }
 
+    // Adds a swatch of each colour after the text added last, level with the capitals of its last line
+    // and a little apart from it, or at the start of a line of their own below when they do not fit
+    // there. Gives the bottom of the swatches, relative to the unit's top.
+    qreal addSwatches(const QList<NamedColour>& colours)
+    {
+        const Text& text = m_pages.m_texts.constLast();
+        if (colours.isEmpty())
+            return text.rect.top();
+        const QFontMetricsF metrics(text.font, &m_device);
+        const qreal side = std::round(metrics.capHeight() * 1.25);
+        const qreal spacing = std::round(side / 3);
+        const qreal rowWidth = colours.size() * (side + spacing) - spacing;
+        const QString lastLine = text.lines.section(QLatin1Char('\n'), -1);
+        qreal lineTop = text.rect.top() + text.lines.count(QLatin1Char('\n')) * metrics.lineSpacing();
+        qreal left = text.rect.left() + metrics.horizontalAdvance(lastLine) + std::round(side / 2);
+        if (left + rowWidth > text.rect.right()) {
+            lineTop += metrics.lineSpacing();
+            left = text.rect.left();
+        }
+        const qreal top = std::round(lineTop + metrics.ascent() - metrics.capHeight() / 2 - side / 2);
+        left = std::round(left);
+        for (const NamedColour& colour : colours) {
+            m_pages.m_swatches.append({-1, QRectF(left, top, side, side), colour.colour});
+            left += side + spacing;
+        }
+        return top + side;
+    }
+
     void addPicture(const QRectF& rect)
     {
         m_pages.m_pictureRect = rect;
@@ -116,6 +147,13 @@ public:
             if (rule.page < 0) {
                 rule.page = m_page;
                 rule.line.translate(0, m_top);
+            }
+        }
+        for (Swatch& swatch : m_pages.m_swatches) {
+            if (swatch.page < 0) {
+                swatch.page = m_page;
+                // On whole pixels, so that a picture shows sharp edges.
+                swatch.rect.moveTop(std::round(swatch.rect.top() + m_top));
             }
         }
         if (m_unitHasPicture) {
@@ -186,7 +224,8 @@ ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& 
             const ReadingDocument::Cell& cell = section.cells[c];
             const qreal captionHeight = pages.addText(0, top, captionWidth, captionFont, cell.caption);
             const qreal valueHeight = pages.addText(valueLeft, top, width - valueLeft, font, cell.value);
-            const qreal height = std::max(captionHeight, valueHeight);
+            const qreal swatchesBottom = pages.addSwatches(cell.colours);
+            const qreal height = std::max({captionHeight, valueHeight, swatchesBottom - top});
             const bool last = c + 1 == section.cells.size();
             pages.endUnit(top + height, last ? pages.mm(5) : pages.mm(1.2));
             top = 0;
@@ -221,6 +260,7 @@ ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& 
         }
     }
     m_ruleWidth = pages.mm(0.35);
+    m_swatchBorderWidth = pages.mm(0.2);
 }
 
 QFont ReadingPages::documentFont()
@@ -242,6 +282,16 @@ void ReadingPages::paintPage(QPainter& painter, int page) const
         if (text.page == page) {
             painter.setFont(text.font);
             painter.drawText(text.rect, TextFlags, text.lines);
+        }
+    }
+    // Filled and outlined rectangles, so that a PDF holds them as shapes. The grey outline shows white
+    // and pale colours on white paper.
+    painter.setPen(QPen(SwatchBorder, m_swatchBorderWidth));
+    painter.setBrush(Qt::NoBrush);
+    for (const Swatch& swatch : m_swatches) {
+        if (swatch.page == page) {
+            painter.fillRect(swatch.rect, swatch.colour);
+            painter.drawRect(swatch.rect);
         }
     }
     if (m_picturePage == page) {

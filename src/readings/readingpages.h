@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLineF>
 #include <QList>
@@ -10,7 +11,8 @@ class QPainter;
 class ReadingDocument;
 
 // A reading laid out on pages, black on white: the heading, the sign's name and picture, each page's
-// captions with their values beside them, then the two trait paragraphs. A caption never ends a page
+// captions with their values beside them and a swatch of each colour a value names after its text, then
+// the two trait paragraphs. A caption never ends a page
 // without its value, and a section's name never ends a page without its first value.
 class ReadingPages
 {
@@ -28,6 +30,12 @@ public:
         int page;
         QLineF line;
     };
+    struct Swatch
+    {
+        int page;
+        QRectF rect;
+        QColor colour;
+    };
 
     // Lays the document out for the device's resolution, on pages whose printable body has the given
     // size in device pixels.
@@ -39,6 +47,7 @@ public:
 
     int pageCount() const { return m_pageCount; }
     const QList<Text>& texts() const { return m_texts; }
+    const QList<Swatch>& swatches() const { return m_swatches; }
     int picturePage() const { return m_picturePage; }
     QRectF pictureRect() const { return m_pictureRect; }
 
@@ -52,8 +61,10 @@ private:
     QString m_picturePath;
     QList<Text> m_texts;
     QList<Rule> m_rules;
+    QList<Swatch> m_swatches;
     int m_picturePage = 0;
     QRectF m_pictureRect;
     int m_pageCount = 1;
     qreal m_ruleWidth = 1;
+    qreal m_swatchBorderWidth = 1;
 };

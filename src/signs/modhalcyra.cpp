@@ -2,6 +2,7 @@
 
 #include "signs/resultpages.h"
 #include "signs/signcatalogue.h"
+#include "signs/signcolours.h"
 
 namespace {
 
@@ -19,6 +20,15 @@ constexpr ReadingValue DesignPageValues[] = {
     ReadingValue::DesignSunSign,
 };
 
+// Writes a value's text and, for a value that names colours, its colours.
+void writeValue(ResultPages& page, const Sign& sign, ReadingValue value)
+{
+    // Shown in the reader's language; the colours go by the English names the colour table knows.
+    page.setResultText(value, sign.shownValue(value));
+    if (namesColours(value))
+        page.setResultColours(value, cellColours(sign.englishValue(value)));
+}
+
 } // namespace
 
 namespace modHalcyra {
@@ -30,7 +40,7 @@ void ShowSunSignDetails(const QString& sunSignName, const PagesAccess& pages)
         return;
     ResultPages& page = pages();
     for (const ReadingValue value : SunSignPageValues)
-        page.setResultText(value, sign->shownValue(value));
+        writeValue(page, *sign, value);
     for (const Trait trait : {Trait::Positive, Trait::Negative})
         page.setTraitsText(trait, sign->shownTraits(trait));
 }
@@ -42,7 +52,7 @@ void ShowDesignDetails(const QString& sunSignName, const PagesAccess& pages)
         return;
     ResultPages& page = pages();
     for (const ReadingValue value : DesignPageValues)
-        page.setResultText(value, sign->shownValue(value));
+        writeValue(page, *sign, value);
     page.setSignPicture(sign->picture());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "signs/signcatalogue.h"
+#include "signs/signcolours.h"
 
+#include <QList>
 #include <QString>
 
 // The two pages of a reading, as the sign operations write them: the value labels, the two trait
@@ -12,6 +14,10 @@ public:
     virtual ~ResultPages() = default;
 
     virtual void setResultText(ReadingValue value, const QString& text) = 0;
+    // For a value that names colours (namesColours()), those colours in the order named. They come from
+    // the English text, so they stay the same whatever language the text is shown in. Pages that show
+    // no swatches may ignore them.
+    virtual void setResultColours(ReadingValue, const QList<NamedColour>&) {}
     virtual void setTraitsText(Trait trait, const QString& text) = 0;
     // drawing is the sign's SVG resource (Sign::picture()).
     virtual void setSignPicture(const QString& drawing) = 0;

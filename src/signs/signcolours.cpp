@@ -3,6 +3,7 @@
 #include "signs/signcatalogue.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <string_view>
 
@@ -18,29 +19,30 @@ struct ColourValue
 // it is looked up. Each value comes from CSS where CSS has the name; where CSS and X11 disagree (Green,
 // Purple) the CSS value is taken, as that is the one design tools and web pages show under the name.
 constexpr ColourValue ColourValues[] = {
-    {"Black", 0x000000},        // CSS
-    {"Blue", 0x0000FF},         // CSS
-    {"Brown", 0xA52A2A},        // CSS
-    {"Burgundy", 0x800020},     // not in CSS: the usual wine red
-    {"Cream", 0xFFFDD0},        // not in CSS: the usual reference cream, warmer than CSS ivory
-    {"Forest Green", 0x228B22}, // CSS forestgreen
-    {"Gold", 0xFFD700},         // CSS
-    {"Green", 0x008000},        // CSS; X11 green is 0x00FF00
-    {"Green-Blue", 0x1164B4},   // not in CSS: the crayon colour of that name
-    {"Opal", 0xA8C3BC},         // not in CSS: the milky blue-green of the stone
-    {"Orange", 0xFFA500},       // CSS
-    {"Pearl", 0xEAE0C8},        // not in CSS: the usual off-white of the name
-    {"Perwinkle", 0xCCCCFF},    // periwinkle, as the tables spell it; not in CSS
-    {"Purple", 0x800080},       // CSS; X11 purple is 0xA020F0
-    {"Red", 0xFF0000},          // CSS
-    {"Sea Green", 0x2E8B57},    // CSS seagreen
-    {"Sea green", 0x2E8B57},    // the same, as the lucky colour spells it
-    {"Silver", 0xC0C0C0},       // CSS
-    {"Turquoise", 0x40E0D0},    // CSS
-    {"Violet", 0xEE82EE},       // CSS
-    {"White", 0xFFFFFF},        // CSS
-    {"Yellow", 0xFFFF00},       // CSS
-    {"Yellow-Green", 0x9ACD32}, // CSS yellowgreen
+    {QT_TRANSLATE_NOOP("Colours", "Black"), 0x000000},    // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Blue"), 0x0000FF},     // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Brown"), 0xA52A2A},    // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Burgundy"), 0x800020}, // not in CSS: the usual wine red
+    {QT_TRANSLATE_NOOP("Colours", "Cream"),
+     0xFFFDD0}, // not in CSS: the usual reference cream, warmer than CSS ivory
+    {QT_TRANSLATE_NOOP("Colours", "Forest Green"), 0x228B22}, // CSS forestgreen
+    {QT_TRANSLATE_NOOP("Colours", "Gold"), 0xFFD700},         // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Green"), 0x008000},        // CSS; X11 green is 0x00FF00
+    {QT_TRANSLATE_NOOP("Colours", "Green-Blue"), 0x1164B4},   // not in CSS: the crayon colour of that name
+    {QT_TRANSLATE_NOOP("Colours", "Opal"), 0xA8C3BC},         // not in CSS: the milky blue-green of the stone
+    {QT_TRANSLATE_NOOP("Colours", "Orange"), 0xFFA500},       // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Pearl"), 0xEAE0C8},        // not in CSS: the usual off-white of the name
+    {QT_TRANSLATE_NOOP("Colours", "Perwinkle"), 0xCCCCFF}, // periwinkle, as the tables spell it; not in CSS
+    {QT_TRANSLATE_NOOP("Colours", "Purple"), 0x800080},    // CSS; X11 purple is 0xA020F0
+    {QT_TRANSLATE_NOOP("Colours", "Red"), 0xFF0000},       // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Sea Green"), 0x2E8B57}, // CSS seagreen
+    {QT_TRANSLATE_NOOP("Colours", "Sea green"), 0x2E8B57}, // the same, as the lucky colour spells it
+    {QT_TRANSLATE_NOOP("Colours", "Silver"), 0xC0C0C0},    // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Turquoise"), 0x40E0D0}, // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Violet"), 0xEE82EE},    // CSS
+    {QT_TRANSLATE_NOOP("Colours", "White"), 0xFFFFFF},     // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Yellow"), 0xFFFF00},    // CSS
+    {QT_TRANSLATE_NOOP("Colours", "Yellow-Green"), 0x9ACD32}, // CSS yellowgreen
 };
 
 // Two entries of one name would leave the second one never found.
@@ -92,6 +94,12 @@ QList<NamedColour> cellColours(const QString& cell)
     return colours;
 }
 
+bool namesColours(ReadingValue value)
+{
+    return value == ReadingValue::DesignFavouriteColor || value == ReadingValue::DesignOtherFavouriteColors ||
+           value == ReadingValue::LuckyColor;
+}
+
 std::array<QString, 3> signColourCells(int signIndex)
 {
     if (signIndex < 0 || signIndex >= SignCount)
@@ -114,4 +122,9 @@ QList<NamedColour> signColours(int signIndex)
         }
     }
     return colours;
+}
+
+QString shownColourName(const QString& name)
+{
+    return QCoreApplication::translate("Colours", name.toLatin1().constData());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "signs/signcatalogue.h"
+
 #include <array>
 #include <optional>
 #include <QColor>
@@ -19,6 +21,9 @@ struct NamedColour
     bool operator==(const NamedColour&) const = default;
 };
 
+// A colour's name as the reader reads it, in the reader's language.
+QString shownColourName(const QString& name);
+
 // The sRGB value of a colour name spelled exactly as in the sign tables; nothing for any other text.
 std::optional<QRgb> colourValue(QStringView name);
 
@@ -29,6 +34,10 @@ QStringList colourNames(const QString& cell);
 // The cell's colours in the order named. A name without a value is left out rather than shown as some
 // colour it is not.
 QList<NamedColour> cellColours(const QString& cell);
+
+// The values of a reading that name colours: the design favourite colour, the other favourite colours
+// and the lucky colour. Their English texts give the colours, whatever language the text is shown in.
+bool namesColours(ReadingValue value);
 
 // A sign's colour cells in the order its colours are listed: the design favourite, the other favourites,
 // then the lucky colour, so that a palette opens with the colour the design page leads with. Empty texts

@@ -8,6 +8,7 @@
 #include "signs/currentreading.h"
 #include "signs/readingcaptions.h"
 #include "widgets/artwork.h"
+#include "widgets/colourswatches.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
 #include "widgets/pagestack.h"
@@ -109,6 +110,7 @@ void frmHalcyraResult::buildMenus()
         {"mnuPrint", QT_TR_NOOP("&Print..."), printReading},
         {"mnuExportPdf", QT_TR_NOOP("Export as P&DF..."), exportReadingAsPdf},
         {"mnuExportPicture", QT_TR_NOOP("Export as Pic&ture..."), exportReadingAsPicture},
+        {"mnuExportPalette", QT_TR_NOOP("Export P&alette..."), exportReadingPalette},
         {"mnuCopyReading", QT_TR_NOOP("&Copy Reading"), copyReading},
     };
     for (const ReadingEntry& readingEntry : ReadingEntries) {
@@ -309,6 +311,8 @@ QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold
     label->setFont(verdana(8.25, bold));
     setForeground(label, Cyan);
     lblResult[int(value)] = label;
+    if (namesColours(value))
+        m_swatches[int(value)] = new ColourSwatches(label);
     return label;
 }
 
@@ -341,6 +345,17 @@ void frmHalcyraResult::setResultText(ReadingValue value, const QString& text)
     // Short values keep to their text; long ones wrap inside their fixed box.
     if (!label->wordWrap())
         label->adjustSize();
+}
+
+void frmHalcyraResult::setResultColours(ReadingValue value, const QList<NamedColour>& colours)
+{
+    ColourSwatches* swatches = m_swatches.at(int(value));
+    if (!swatches)
+        return;
+    QList<ColourSwatches::Colour> shown;
+    for (const NamedColour& colour : colours)
+        shown.append({colour.colour, shownColourName(colour.name)});
+    swatches->setColours(shown);
 }
 
 void frmHalcyraResult::setTraitsText(Trait trait, const QString& text)

@@ -8,6 +8,7 @@
 
 struct CurrentReading;
 class Desktop;
+class ColourSwatches;
 class modHelp;
 class ReadingDocument;
 class QFrame;
@@ -29,6 +30,7 @@ public:
     void Form_Unload() override;
 
     void setResultText(ReadingValue value, const QString& text) override;
+    void setResultColours(ReadingValue value, const QList<NamedColour>& colours) override;
     void setTraitsText(Trait trait, const QString& text) override;
     void setSignPicture(const QString& drawing) override;
 
@@ -71,6 +73,8 @@ private:
     QFrame* fraSunSign = nullptr;
     QLabel* picSunSign = nullptr;
     std::array<QLabel*, ReadingValueCount> lblResult{};
+    // Beside each value that names colours.
+    std::array<ColourSwatches*, ReadingValueCount> m_swatches{};
     std::array<QPlainTextEdit*, TraitCount> txtTraits{};
     std::array<QSize, 2> m_sampleValueSize; // plain, bold
 };

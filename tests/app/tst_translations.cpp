@@ -7,6 +7,7 @@
 #include "readings/savedreading.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
+#include "widgets/colourswatches.h"
 #include "windowfixture.h"
 #include "windows/frmmain.h"
 
@@ -72,6 +73,17 @@ QStringList clippedTexts(QWidget* window)
         if (frame->isVisibleTo(window) &&
             frame->fontMetrics().horizontalAdvance(frame->title()) + 16 > frame->width())
             note(frame, frame->title());
+    }
+    // A colour's swatches stand after its value, inside the page and clear of the sign's picture.
+    const QWidget* picture = window->findChild<QWidget*>(QStringLiteral("picSunSign"));
+    for (const ColourSwatches* swatches : window->findChildren<ColourSwatches*>()) {
+        const auto* label = static_cast<const QWidget*>(swatches->parent());
+        const QWidget* page = label->parentWidget();
+        for (const QRect& swatch : swatches->swatchRects()) {
+            if (!page->rect().contains(swatch) ||
+                (picture && picture->parentWidget() == page && picture->geometry().intersects(swatch)))
+                note(label, QStringLiteral("swatch at %1,%2").arg(swatch.x()).arg(swatch.y()));
+        }
     }
     for (const QTabBar* tabs : window->findChildren<QTabBar*>()) {
         if (tabs->tabRect(tabs->count() - 1).right() > tabs->width())

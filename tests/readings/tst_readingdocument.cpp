@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 
@@ -143,6 +144,27 @@ private slots:
         }
         for (const auto& trait : document->traits())
             QVERIFY(text.contains(trait.caption + QLatin1Char(' ') + trait.value));
+    }
+
+    // Each value that names colours is followed by a swatch of each, in the order named, with the name as
+    // its tip; no other value has one.
+    void htmlShowsASwatchOfEachColourNamed()
+    {
+        const QString html = ReadingDocument::forSign(QStringLiteral("Scorpio"))->html();
+        static const QRegularExpression swatch(
+            QStringLiteral("<span title=\"([^\"]+)\"[^>]*background-color: (#[0-9a-f]{6});[^>]*>"));
+        QStringList rows;
+        for (const QString& row : html.split(QLatin1String("<tr>")).mid(1)) {
+            QStringList swatches;
+            for (const QRegularExpressionMatch& match : swatch.globalMatch(row))
+                swatches << match.captured(1) + QLatin1Char(' ') + match.captured(2);
+            if (!swatches.isEmpty())
+                rows << row.section(QLatin1String("</th>"), 0, 0).section(QLatin1Char('>'), -1) +
+                            QLatin1String(": ") + swatches.join(QLatin1String(", "));
+        }
+        QCOMPARE(rows, (QStringList{"Design Favourite Color: Burgundy #800020",
+                                    "Design Other Favourite Colors: Black #000000, White #ffffff",
+                                    "Lucky Color: Burgundy #800020, Black #000000"}));
     }
 
     void aNameThatIsNoSignGivesNoDocument_data()

@@ -1,12 +1,16 @@
 #include "pdftools.h"
+#include "readings/indexedpage.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "readings/readingpages.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
 
+#include <algorithm>
 #include <optional>
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -36,6 +40,19 @@ struct LaidOut
         pages.emplace(document, writer, body.size(), font);
     }
 };
+
+// Where each line of a text is drawn: as wide as its letters, a line's height high.
+QList<QRectF> lineRects(const ReadingPages::Text& text, const QPaintDevice& device)
+{
+    const QFontMetricsF metrics(text.font, &device);
+    QList<QRectF> rects;
+    qreal top = text.rect.top();
+    for (const QString& line : text.lines.split(QLatin1Char('\n'))) {
+        rects << QRectF(text.rect.left(), top, metrics.horizontalAdvance(line), metrics.height());
+        top += metrics.lineSpacing();
+    }
+    return rects;
+}
 
 } // namespace
 
@@ -92,6 +109,16 @@ private slots:
         for (const auto& text : laidOut.pages->texts())
             QVERIFY2(laidOut.body.contains(text.rect), qPrintable(text.text));
         QVERIFY(laidOut.body.contains(laidOut.pages->pictureRect()));
+        // The swatches lie in the space after their value, clear of every text and of the picture.
+        QVERIFY(!laidOut.pages->swatches().isEmpty());
+        for (const auto& swatch : laidOut.pages->swatches()) {
+            QVERIFY(laidOut.body.contains(swatch.rect));
+            QVERIFY(!swatch.rect.intersects(laidOut.pages->pictureRect()));
+            for (const auto& text : laidOut.pages->texts()) {
+                for (const QRectF& line : lineRects(text, laidOut.writer))
+                    QVERIFY2(!swatch.rect.intersects(line), qPrintable(text.text));
+            }
+        }
     }
 
     // In a large font the reading takes several pages, but every caption stays on the page of its value,
@@ -196,6 +223,166 @@ private slots:
         QVERIFY2(embedded > 0 && fontLines.size() > 2, qPrintable(fonts));
         for (const QString& line : fontLines.mid(2))
             QVERIFY2(line.mid(embedded, 3) == QLatin1String("yes"), qPrintable(fonts));
+    }
+
+    // Beside each value that names colours, a swatch of each in the order named: the design favourite,
+    // the other favourites, the lucky colour. In the picture, exactly so in its PNG, and in the PDF as
+    // drawn shapes, not pictures, which a PDF reader draws at the same places. A grey border sets them
+    // apart from the paper.
+    void swatchesShowTheColoursNamed_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QList<QColor>>("colours");
+        QTest::addColumn<QString>("output");
+        const QColor burgundy(128, 0, 32);
+        const QColor silver(192, 192, 192);
+        const QColor gold(255, 215, 0);
+        const QList<std::pair<const char*, QList<QColor>>> signs{
+            {"Scorpio", {burgundy, Qt::black, Qt::white, burgundy, Qt::black}},
+            {"Cancer", {silver, QColor(204, 204, 255), QColor(234, 224, 200), silver}},
+            {"Leo", {gold, QColor(255, 0, 0), QColor(128, 0, 128), gold}},
+        };
+        for (const auto& [sign, colours] : signs) {
+            for (const char* output : {"picture", "PNG", "PDF"})
+                QTest::addRow("%s, %s", sign, output)
+                    << QString::fromLatin1(sign) << colours << QString::fromLatin1(output);
+        }
+    }
+
+    void swatchesShowTheColoursNamed()
+    {
+        QFETCH(QString, sign);
+        QFETCH(QList<QColor>, colours);
+        QFETCH(QString, output);
+        const bool pdf = output == QLatin1String("PDF");
+        const auto document = ReadingDocument::forSign(sign);
+        const QPageLayout layout = pageLayout(QPageSize::A4);
+        constexpr int DotsPerInch = 150;
+        QImage shown;
+        QList<QRectF> swatches; // where they are shown
+        if (pdf) {
+            const QString path = folder.filePath(sign + QLatin1String("-swatches.pdf"));
+            QVERIFY(writeFileContent(path, readingPdf(*document, layout)));
+            const QString images =
+                pdfToolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+            HALCYRA_NEEDS_PDF_TOOL(images, "pdfimages");
+            // Two heading lines and no image.
+            QCOMPARE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
+            pdfToolOutput(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                           QString::number(DotsPerInch), path, path});
+            shown = QImage(path + QLatin1String(".png"));
+            QVERIFY2(!shown.isNull(),
+                     "pdftoppm is missing or failed: install the Debian package poppler-utils");
+            const LaidOut laidOut(*document, layout, ReadingPages::documentFont());
+            const qreal scale = qreal(DotsPerInch) / laidOut.writer.resolution();
+            for (const auto& swatch : laidOut.pages->swatches()) {
+                const QRectF rect(swatch.rect.topLeft() * scale, swatch.rect.size() * scale);
+                swatches << rect.translated(layout.paintRectPixels(DotsPerInch).topLeft());
+            }
+        } else {
+            shown = output == QLatin1String("PNG") ? QImage::fromData(readingPng(*document, layout))
+                                                   : readingPicture(*document, layout);
+            QVERIFY(!shown.isNull());
+            QImage probe(1, 1, QImage::Format_RGB32);
+            probe.setDotsPerMeterX(shown.dotsPerMeterX());
+            probe.setDotsPerMeterY(shown.dotsPerMeterY());
+            const ReadingPages pages(*document, probe, layout.paintRectPixels(DotsPerInch).size());
+            for (const auto& swatch : pages.swatches())
+                swatches << swatch.rect.translated(layout.paintRectPixels(DotsPerInch).topLeft());
+        }
+
+        QCOMPARE(swatches.size(), colours.size());
+        const auto near = [](QColor a, QColor b) {
+            return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
+                   qAbs(a.blue() - b.blue()) <= 2;
+        };
+        for (qsizetype s = 0; s < swatches.size(); ++s) {
+            const QRectF& swatch = swatches[s];
+            const QColor centre = shown.pixelColor(swatch.center().toPoint());
+            QVERIFY2(
+                near(centre, colours[s]),
+                qPrintable(
+                    QStringLiteral("swatch %1 is %2, not %3").arg(s).arg(centre.name(), colours[s].name())));
+            // The picture's swatches lie on whole pixels, and their border reaches into the pixels around.
+            if (!pdf) {
+                const QPoint outside(qRound(swatch.left()) - 1, qRound(swatch.center().y()));
+                QVERIFY2(shown.pixelColor(outside) != QColor(Qt::white),
+                         qPrintable(QStringLiteral("swatch %1 has no border").arg(s)));
+            }
+        }
+    }
+
+    // The PNG holds the picture as a palette, which packs fast: the paper and the text to within 2 in 255,
+    // and the shading of the sign's drawing close to it.
+    void pngKeepsThePicture_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("Scorpio") << QStringLiteral("Scorpio");
+        QTest::newRow("Cancer") << QStringLiteral("Cancer");
+        QTest::newRow("Leo") << QStringLiteral("Leo");
+    }
+
+    void pngKeepsThePicture()
+    {
+        QFETCH(QString, sign);
+        const auto document = ReadingDocument::forSign(sign);
+        const QImage painted = readingPicture(*document);
+        const QImage png = QImage::fromData(readingPng(*document)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(png.size(), painted.size());
+        QCOMPARE(png.dotsPerMeterX(), painted.dotsPerMeterX());
+
+        int greyFarthest = 0;
+        int colourFarthest = 0;
+        qint64 colourDistance = 0;
+        qint64 colourPixels = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            const auto* was = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+            const auto* is = reinterpret_cast<const QRgb*>(png.constScanLine(y));
+            for (int x = 0; x < painted.width(); ++x) {
+                const int distance =
+                    std::max({qAbs(qRed(was[x]) - qRed(is[x])), qAbs(qGreen(was[x]) - qGreen(is[x])),
+                              qAbs(qBlue(was[x]) - qBlue(is[x]))});
+                if (qIsGray(was[x])) {
+                    greyFarthest = std::max(greyFarthest, distance);
+                } else {
+                    colourFarthest = std::max(colourFarthest, distance);
+                    colourDistance += distance;
+                    ++colourPixels;
+                }
+            }
+        }
+        QVERIFY2(greyFarthest <= 2, qPrintable(QString::number(greyFarthest)));
+        QVERIFY(colourPixels > 10000); // the drawing
+        QVERIFY2(colourFarthest <= 40, qPrintable(QString::number(colourFarthest)));
+        QVERIFY2(colourDistance <= 3 * colourPixels,
+                 qPrintable(QString::number(double(colourDistance) / double(colourPixels))));
+    }
+
+    // A page of few colours, such as one whose drawing is flat, keeps every one of them exactly.
+    void aPageOfFewColoursKeepsThemExactly()
+    {
+        QImage page(256, 4, QImage::Format_RGB32);
+        for (int x = 0; x < page.width(); ++x) {
+            page.setPixel(x, 0, qRgb(x, x, x));
+            page.setPixel(x, 1, qRgb(x, 255 - x, 128)); // 256 colours, each once: shared out
+            page.setPixel(x, 2, x % 3 == 0 ? qRgb(128, 0, 32) : qRgb(204, 204, 255));
+            page.setPixel(x, 3, qRgb(x % 190, 7, 9)); // 190 colours
+        }
+        QCOMPARE(indexedPage(page.convertToFormat(QImage::Format_ARGB32)), QImage());
+
+        QImage lastRows = page.copy(0, 2, 256, 2);
+        const QImage few = indexedPage(lastRows);
+        QCOMPARE(few.format(), QImage::Format_Indexed8);
+        QCOMPARE(few.convertToFormat(QImage::Format_RGB32), lastRows);
+
+        const QImage many = indexedPage(page).convertToFormat(QImage::Format_RGB32);
+        for (int x = 0; x < page.width(); ++x)
+            QVERIFY(qAbs(qRed(many.pixel(x, 0)) - x) <= 2 && qIsGray(many.pixel(x, 0)));
+        QCOMPARE(many.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(many.pixel(255, 0), qRgb(255, 255, 255));
+        // The most used colours stay exact.
+        QCOMPARE(many.copy(0, 2, 256, 1), page.copy(0, 2, 256, 1));
     }
 
     void pictureIsAWidePageOnWhite_data()

@@ -1,12 +1,18 @@
 #include "signs/signcatalogue.h"
 #include "windowfixture.h"
+#include "widgets/colourswatches.h"
+#include "widgets/formstyle.h"
 #include "windows/frmhalcyraresult.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QtMath>
+#include <QToolTip>
 
 namespace {
 
@@ -36,6 +42,20 @@ struct ResultWindow
         return fraDesign->isVisible() ? QStringLiteral("design") : QStringLiteral("sun sign");
     }
 };
+
+ResultWindow showReading(WindowFixture& fixture, const QString& sign)
+{
+    auto* window = fixture.load<frmHalcyraResult>();
+    fixture.writeReading(*window, sign);
+    return ResultWindow(window);
+}
+
+// The colour of a point of a page as the window shows it.
+QColor shownColour(const QImage& shown, const QWidget* window, const QWidget* page, QPointF point)
+{
+    const QPointF inShown = (point + page->mapTo(window, QPoint(0, 0))) * shown.devicePixelRatio();
+    return shown.pixelColor(qFloor(inShown.x()), qFloor(inShown.y()));
+}
 
 } // namespace
 
@@ -159,7 +179,73 @@ private slots:
                     QVERIFY2(label->height() >= label->sizeHint().height(), name);
                 }
             }
+            // The swatches lie on the page where no caption, value, box or the picture does, which
+            // would hide them.
+            for (const ColourSwatches* swatches : page->findChildren<ColourSwatches*>()) {
+                for (const QRect& swatch : swatches->swatchRects()) {
+                    QVERIFY(page->rect().contains(swatch));
+                    for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                        QVERIFY2(!control->geometry().intersects(swatch), qPrintable(control->objectName()));
+                }
+            }
         }
+    }
+
+    // Beside each value that names colours, a swatch of each in the order named, with its name as its
+    // tip, and a light border that shows even a black one on the black page.
+    void swatchesShowTheColoursNamed_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<QColor>>("colours");
+        QTest::newRow("Scorpio, lucky")
+            << QStringLiteral("Scorpio") << QStringLiteral("lblResult(4)") << QStringList{"Burgundy", "Black"}
+            << QList<QColor>{QColor(128, 0, 32), QColor(0, 0, 0)};
+        QTest::newRow("Scorpio, other favourites")
+            << QStringLiteral("Scorpio") << QStringLiteral("lblResult(13)") << QStringList{"Black", "White"}
+            << QList<QColor>{QColor(0, 0, 0), QColor(255, 255, 255)};
+        QTest::newRow("Cancer, favourite") << QStringLiteral("Cancer") << QStringLiteral("lblResult(12)")
+                                           << QStringList{"Silver"} << QList<QColor>{QColor(192, 192, 192)};
+        QTest::newRow("Cancer, other favourites")
+            << QStringLiteral("Cancer") << QStringLiteral("lblResult(13)")
+            << QStringList{"Perwinkle", "Pearl"}
+            << QList<QColor>{QColor(204, 204, 255), QColor(234, 224, 200)};
+        QTest::newRow("Leo, other favourites")
+            << QStringLiteral("Leo") << QStringLiteral("lblResult(13)") << QStringList{"Red", "Purple"}
+            << QList<QColor>{QColor(255, 0, 0), QColor(128, 0, 128)};
+    }
+
+    void swatchesShowTheColoursNamed()
+    {
+        QFETCH(QString, sign);
+        QFETCH(QString, value);
+        QFETCH(QStringList, names);
+        QFETCH(QList<QColor>, colours);
+        WindowFixture fixture;
+        ResultWindow result = showReading(fixture, sign);
+        auto* label = WindowFixture::control<QLabel>(result.window, value);
+        QWidget* page = label->parentWidget();
+        result.TS->setCurrentIndex(page == result.fraDesign ? 0 : 1);
+        auto* swatches = label->findChild<ColourSwatches*>();
+        QVERIFY(swatches);
+        const QList<QRect> rects = swatches->swatchRects();
+        QCOMPARE(rects.size(), names.size());
+
+        const QImage shown = result.window->grab().toImage();
+        for (qsizetype c = 0; c < rects.size(); ++c) {
+            const QRectF swatch = rects[c];
+            QCOMPARE(shownColour(shown, result.window, page, swatch.center()), colours[c]);
+            QCOMPARE(shownColour(shown, result.window, page, swatch.topLeft() + QPointF(0.5, 0.5)),
+                     FormStyle::LightGrey);
+            QVERIFY(swatch.left() > label->geometry().right());
+            QVERIFY(qAbs(swatch.center().y() - QRectF(label->geometry()).center().y()) <= 1);
+
+            QHelpEvent tip(QEvent::ToolTip, rects[c].center(), page->mapToGlobal(rects[c].center()));
+            QApplication::sendEvent(page, &tip);
+            QCOMPARE(QToolTip::text(), names[c]);
+        }
+        QToolTip::hideText();
     }
 };
 

@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(entries,
                  (QStringList{"mnuBack &Back ", "-", "mnuPrint &Print... Ctrl+P",
                               "mnuExportPdf Export as P&DF... ", "mnuExportPicture Export as Pic&ture... ",
-                              "mnuCopyReading &Copy Reading ", "-", "mnuExit E&xit "}));
+                              "mnuExportPalette Export P&alette... ", "mnuCopyReading &Copy Reading ", "-",
+                              "mnuExit E&xit "}));
     }
 
     void ctrlPPrints()
@@ -119,6 +120,9 @@ private slots:
                              << QStringLiteral("pdf") << QByteArray("%PDF-");
         QTest::newRow("picture") << QStringLiteral("mnuExportPicture") << QStringLiteral("PNG image (*.png)")
                                  << QStringLiteral("png") << QByteArray("\x89PNG\r\n");
+        QTest::newRow("palette") << QStringLiteral("mnuExportPalette")
+                                 << QStringLiteral("GIMP palette (*.gpl)") << QStringLiteral("gpl")
+                                 << QByteArray("GIMP Palette\nName: Halcyra Aquarius\n");
     }
 
     // Over a file that is there already, as the dialog has asked the user before.
@@ -210,6 +214,7 @@ private slots:
         QTest::newRow("print") << QStringLiteral("mnuPrint");
         QTest::newRow("PDF") << QStringLiteral("mnuExportPdf");
         QTest::newRow("picture") << QStringLiteral("mnuExportPicture");
+        QTest::newRow("palette") << QStringLiteral("mnuExportPalette");
     }
 
     void cancellingChangesNothing()
