@@ -170,10 +170,10 @@ void Twips::place(QWidget* control, int left, int top, int width, int height) co
     control->setGeometry(rect(left, top, width, height));
 }
 
-void Twips::placeSized(QWidget* control, int left, int top) const
+void Twips::placeSized(QLabel* label, int left, int top) const
 {
-    control->move(x(left), y(top));
-    control->adjustSize();
+    label->move(x(left), y(top));
+    fitToText(label);
 }
 
 void applyApplicationStyle()
@@ -257,6 +257,16 @@ LinkLabel* addTealLink(const QString& text, QWidget* parent, const QString& name
     label->setAlignment(Qt::AlignCenter);
     setForeground(label, Teal);
     return label;
+}
+
+void fitToText(QLabel* label)
+{
+    Q_ASSERT(!label->wordWrap() && label->frameWidth() == 0 && label->margin() == 0);
+    // As QLabel measures a label that does not wrap: in a box far larger than the text, left-aligned.
+    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
+                                                         Qt::AlignLeft | Qt::TextExpandTabs, label->text());
+    const QMargins margins = label->contentsMargins();
+    label->resize(text.size().grownBy(margins).expandedTo(label->minimumSize()));
 }
 
 void setFixedClientSize(QWidget* window, QSize clientSize)

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTextCursor>
 
@@ -329,17 +330,30 @@ void frmHalcyraResult::setResultText(ReadingValue value, const QString& text)
     label->setText(text);
     // Short values keep to their text; long ones wrap inside their fixed box.
     if (!label->wordWrap())
-        label->adjustSize();
+        fitToText(label);
 }
 
 void frmHalcyraResult::setTraitsText(Trait trait, const QString& text)
 {
-    // Not setPlainText(), which lays the paragraph out once more than clearing and inserting do; for
-    // the two paragraphs of a reading that was a tenth of the time the window took to show.
+    // Laying a paragraph out is most of what writing it costs, and a box lays its paragraph out as soon
+    // as its cursor moves or is measured. So the new text goes in behind the old, which then goes: the
+    // box's cursor stays where it stands, at the start, and the paragraph is laid out once, when the box
+    // is first shown. On the sun-sign page that is not when the reading is: laying out the two
+    // paragraphs there was a seventh of the work of showing a reading.
     QPlainTextEdit* box = txtTraits.at(int(trait));
-    box->clear();
-    box->insertPlainText(text);
-    box->moveCursor(QTextCursor::Start);
+    QTextDocument* document = box->document();
+    const int oldEnd = document->characterCount() - 1;
+    QTextCursor replaced(document);
+    replaced.beginEditBlock();
+    replaced.setPosition(oldEnd);
+    replaced.insertText(text);
+    replaced.setPosition(0);
+    replaced.setPosition(oldEnd, QTextCursor::KeepAnchor);
+    replaced.removeSelectedText();
+    replaced.endEditBlock();
+    // A box that was empty, scrolled or moved about in shows the new paragraph from its start.
+    if (box->textCursor().position() != 0 || box->verticalScrollBar()->value() != 0)
+        box->moveCursor(QTextCursor::Start);
 }
 
 void frmHalcyraResult::setSignPicture(const QString& drawing)
