@@ -64,6 +64,8 @@ QFrame* makePage(PageStack* stack, QWidget* client, const QRect& place, const ch
     page->setObjectName(QLatin1String(name));
     page->setFrameShape(QFrame::NoFrame);
     setBackground(page, Black);
+    // The values' colour: the page's values and traits take it on from the page, captions have their own.
+    setForeground(page, Cyan);
     page->setGeometry(place.translated(-stack->mapTo(client, QPoint())));
     return page;
 }
@@ -266,7 +268,6 @@ void frmHalcyraResult::buildSunSignPage()
         traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         traits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         traits->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setForeground(traits, Cyan);
         twips.place(traits, left, 4150, 4400, 855);
         txtTraits[i] = traits;
         // Written once the box has its size, so the text is laid out once, at its final width.
@@ -296,8 +297,10 @@ QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold
 {
     auto* label = new QLabel(SampleValue, page);
     label->setObjectName(indexedName("lblResult", int(value)));
-    label->setFont(verdana(8.25, bold));
-    setForeground(label, Cyan);
+    // In the page's colour, and in its font (the client area's) but for the bold ones. Setting what a
+    // label would take on anyway was nearly a tenth of the work of building the window.
+    if (bold)
+        label->setFont(verdana(8.25, true));
     lblResult[int(value)] = label;
     return label;
 }
