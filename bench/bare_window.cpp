@@ -1,6 +1,7 @@
-// The start-up baselines: the least a Qt Widgets program does to put one window on the screen. It takes
-// the window's size, so that it maps a window as large as the program it is compared with, and with a
-// third argument it shows that text in one label, the least a window with any text costs.
+// Start-up references beside the plain input window: the least a Qt Widgets program does to put one
+// window on the screen. It takes the window's size, so that it maps a window as large as the program it
+// is compared with, and with a third argument it shows that text in one label, the least a window with
+// any text costs.
 
 #include <cstdio>
 #include <cstdlib>

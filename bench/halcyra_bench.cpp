@@ -1,10 +1,11 @@
 // Measures Halcyra against bare Qt windows, side by side in one run, on a private Xvfb display:
 //
 // - start-up: from just before the fork to the X server's MapNotify of the program's first top-level
-//   window, for halcyra, for bare_window showing one label in a window of the input window's size (the
-//   baseline: any window with text pays for the fonts), and for bare_window showing that window empty.
-//   Halcyra starts as on every day but a user's first, with its settings entry present and recent; its
-//   very first start, which writes the entry, is measured apart;
+//   window, for halcyra; for plain_input_window, a plain Qt main window with the input window's controls
+//   at its size (the baseline: what Qt alone costs to show such a window); and, for reference, for
+//   bare_window showing one label in a window of that size and showing it empty. Halcyra starts as on
+//   every day but a user's first, with its settings entry present and recent; its very first start,
+//   which writes the entry, is measured apart;
 // - peak resident memory of them all, as wait4() reports it after the program is ended a fixed time
 //   after its window was mapped;
 // - in process (halcyra_inprocess): a reading and an Open, each against an empty window of the result
@@ -547,7 +548,7 @@ struct Row
 bool printTable(const std::vector<Row>& rows)
 {
     bool allMet = true;
-    std::printf("\n%-40s %12s %12s %7s %7s  %s\n", "metric", "Halcyra", "baseline", "ratio", "target",
+    std::printf("\n%-44s %12s %12s %7s %7s  %s\n", "metric", "Halcyra", "baseline", "ratio", "target",
                 "result");
     for (const Row& row : rows) {
         const double ratio = row.halcyra / row.baseline;
@@ -564,7 +565,7 @@ bool printTable(const std::vector<Row>& rows)
         char baseline[32];
         std::snprintf(halcyra, sizeof halcyra, "%.1f %s", row.halcyra, row.unit.c_str());
         std::snprintf(baseline, sizeof baseline, "%.1f %s", row.baseline, row.unit.c_str());
-        std::printf("%-40s %12s %12s %7.2f %7s  %s\n", row.metric.c_str(), halcyra, baseline, ratio,
+        std::printf("%-44s %12s %12s %7.2f %7s  %s\n", row.metric.c_str(), halcyra, baseline, ratio,
                     target.c_str(), result.c_str());
     }
     return allMet;
@@ -658,8 +659,10 @@ int benchmark(const Options& options)
     const std::string width = std::to_string(firstStart->width);
     const std::string height = std::to_string(firstStart->height);
     const std::vector<std::string> halcyra{options.halcyra};
+    const std::vector<std::string> plain{HALCYRA_PLAIN_INPUT_WINDOW, width, height};
     const std::vector<std::string> bare{HALCYRA_BARE_WINDOW, width, height};
     const std::vector<std::string> oneLabel{HALCYRA_BARE_WINDOW, width, height, "Personal Details"};
+    starter.start(plain);
     starter.start(bare);
     starter.start(oneLabel);
 
@@ -672,9 +675,11 @@ int benchmark(const Options& options)
     };
     Samples halcyraSamples{halcyra, {&usualSettings.path(), nullptr}, {}, {}};
     Samples firstStartSamples{halcyra, {}, {}, {}};
+    Samples plainSamples{plain, {}, {}, {}};
     Samples bareSamples{bare, {}, {}, {}};
     Samples oneLabelSamples{oneLabel, {}, {}, {}};
-    Samples* const programs[] = {&halcyraSamples, &oneLabelSamples, &firstStartSamples, &bareSamples};
+    Samples* const programs[] = {&halcyraSamples, &plainSamples, &firstStartSamples, &oneLabelSamples,
+                                 &bareSamples};
     constexpr int Programs = std::size(programs);
     for (int run = 0; run < options.runs; ++run) {
         // Taking turns at going first spreads any drift in the machine's load over all of them.
@@ -691,6 +696,8 @@ int benchmark(const Options& options)
     }
     const double halcyraStart = median(halcyraSamples.startMs);
     const double halcyraPeak = median(halcyraSamples.peakMiB);
+    const double plainStart = median(plainSamples.startMs);
+    const double plainPeak = median(plainSamples.peakMiB);
     const double oneLabelStart = median(oneLabelSamples.startMs);
     const double oneLabelPeak = median(oneLabelSamples.peakMiB);
     const double bareStart = median(bareSamples.startMs);
@@ -725,6 +732,7 @@ int benchmark(const Options& options)
         std::printf("Every run, in ms and MiB:\n");
         for (const auto& [name, samples] : {std::pair{"Halcyra", &halcyraSamples},
                                             {"Halcyra first start", &firstStartSamples},
+                                            {"plain input window", &plainSamples},
                                             {"one label", &oneLabelSamples},
                                             {"empty window", &bareSamples}}) {
             printRuns(("start-up " + std::string(name)).c_str(), samples->startMs);
@@ -736,19 +744,24 @@ int benchmark(const Options& options)
         for (const auto& [entry, runs] : takenOut)
             printRuns(entry, runs.ms);
     }
-    std::printf("Start-up and memory against the window with one label; a reading and an Open against an\n"
+    std::printf("Start-up and memory against the plain input window; a reading and an Open against an\n"
                 "empty window of the result window's size\n");
     std::vector<Row> rows{
-        {"start-up to input window mapped", halcyraStart, oneLabelStart, "ms", 1.15},
-        {"peak resident memory", halcyraPeak, oneLabelPeak, "MiB", 1.10},
+        {"start-up to input window mapped", halcyraStart, plainStart, "ms", 1.05},
+        {"peak resident memory", halcyraPeak, plainPeak, "MiB", 1.05},
         {"reading: proceed click to result shown", rest(reading), rest(empty), "ms", 3.0},
         {"Open of a saved reading to result shown", rest(open), rest(empty), "ms", 3.0},
-        // For reference: a user's very first start, which also writes the settings entry; and all three
-        // against the empty window, which shows no text at all.
-        {"start-up, first start", median(firstStartSamples.startMs), oneLabelStart, "ms", 0},
-        {"peak memory, first start", median(firstStartSamples.peakMiB), oneLabelPeak, "MiB", 0},
+        // For reference: a user's very first start, which also writes the settings entry; Halcyra and
+        // the plain input window against the simpler windows, the one with one label and the empty one,
+        // which shows no text at all.
+        {"start-up, first start", median(firstStartSamples.startMs), plainStart, "ms", 0},
+        {"peak memory, first start", median(firstStartSamples.peakMiB), plainPeak, "MiB", 0},
+        {"start-up against the one-label window", halcyraStart, oneLabelStart, "ms", 0},
+        {"peak memory against the one-label window", halcyraPeak, oneLabelPeak, "MiB", 0},
         {"start-up against the empty window", halcyraStart, bareStart, "ms", 0},
         {"peak memory against the empty window", halcyraPeak, barePeak, "MiB", 0},
+        {"start-up, plain input against one label", plainStart, oneLabelStart, "ms", 0},
+        {"peak memory, plain input against one label", plainPeak, oneLabelPeak, "MiB", 0},
         {"start-up, one label against empty", oneLabelStart, bareStart, "ms", 0},
         {"peak memory, one label against empty", oneLabelPeak, barePeak, "MiB", 0},
         {"reading, first run", reading.ms.front(), empty.ms.front(), "ms", 0},

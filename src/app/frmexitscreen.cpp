@@ -185,14 +185,13 @@ void frmExitScreen::buildReferralForm()
         {txtFriendEmail, ReferralPlaceholder::FriendEmail()},
     };
     for (const auto& [field, placeholder] : m_placeholders.asKeyValueRange()) {
-        setTextOf(field, placeholder);
+        // With its line break the message's starting text is not taken for the placeholder, so entering
+        // the field keeps it. Written once: each text written lays the message box out afresh.
+        setTextOf(field, field == txtMessage ? placeholder + QLatin1String("\r\n") : placeholder);
         // The placeholder goes once the user enters the field; the name a screen reader gives stays.
         field->setAccessibleName(placeholder);
         field->installEventFilter(this);
     }
-    // With its line break the message's starting text is not taken for the placeholder, so entering
-    // the field keeps it.
-    setTextOf(txtMessage, ReferralPlaceholder::Message() + QLatin1String("\r\n"));
 }
 
 LinkLabel* frmExitScreen::buildSoftwareFrame()

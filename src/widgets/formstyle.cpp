@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <functional>
 #include <QApplication>
+#include <qdrawutil.h>
+#include <QGroupBox>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -69,13 +73,17 @@ private:
     QIcon m_icon;
 };
 
-// Fusion, except that a menu bar's overflow arrow is read only when a menu bar shows it. Qt reads that
-// arrow from PNG files whenever a menu bar is made, loading every image format plugin to find the
-// files' type; the windows' menus always fit, and reading it cost a twentieth of the time to the input
-// window.
 // How far a frame's caption stands in from the frame's left edge, in device-independent pixels.
 constexpr int FrameCaptionInset = 6;
 
+// Where Fusion reads the border of a frame from.
+const QString FrameBorderFile =
+    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+
+// Fusion, except that a menu bar's overflow arrow is read only when a menu bar shows it. Qt reads that
+// arrow from PNG files whenever a menu bar is made, loading every image format plugin to find the
+// files' type; the windows' menus always fit, and reading it cost a twentieth of the time to the input
+// window. A frame's border, which Fusion reads from a PNG file too, is read without the plugins.
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -112,6 +120,10 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_FrameGroupBox) {
+            drawFrameBorder(option, painter, widget);
+            return;
+        }
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (element != PE_PanelButtonCommand || !button) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -127,6 +139,28 @@ public:
     }
 
 private:
+    // A frame's border as Fusion draws it, from the picture it draws it from. Fusion reads the picture
+    // by its file name alone, and Qt tells a file's type by loading every image format plugin there is:
+    // a quarter of a megabyte, and time, the first time a frame is drawn. Here it is read as the PNG
+    // it is.
+    void drawFrameBorder(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        if (m_frameBorder.isNull()) {
+            QImageReader reader(FrameBorderFile, "png");
+            reader.setAutoDetectImageFormat(false);
+            m_frameBorder = QPixmap::fromImage(reader.read());
+        }
+        // Fusion's own margins: a frame without a title or a check box starts just below its top.
+        constexpr int TopMargin = 3;
+        const auto* frame = qobject_cast<const QGroupBox*>(widget);
+        const int top =
+            frame && !frame->isCheckable() && frame->title().isEmpty()
+                ? TopMargin
+                : qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
+                      TopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), m_frameBorder);
+    }
+
     QPalette sharedBevelPalette(const QPalette& palette) const
     {
         auto known = std::find(m_bevelPalettes.cbegin(), m_bevelPalettes.cend(), palette);
@@ -139,6 +173,7 @@ private:
 
     // The windows use a handful of button colours, so the list stays short.
     mutable std::vector<QPalette> m_bevelPalettes;
+    mutable QPixmap m_frameBorder;
 };
 
 } // namespace
@@ -170,10 +205,10 @@ void Twips::place(QWidget* control, int left, int top, int width, int height) co
     control->setGeometry(rect(left, top, width, height));
 }
 
-void Twips::placeSized(QWidget* control, int left, int top) const
+void Twips::placeSized(QLabel* label, int left, int top) const
 {
-    control->move(x(left), y(top));
-    control->adjustSize();
+    label->move(x(left), y(top));
+    fitToText(label);
 }
 
 void applyApplicationStyle()
@@ -257,6 +292,16 @@ LinkLabel* addTealLink(const QString& text, QWidget* parent, const QString& name
     label->setAlignment(Qt::AlignCenter);
     setForeground(label, Teal);
     return label;
+}
+
+void fitToText(QLabel* label)
+{
+    Q_ASSERT(!label->wordWrap() && label->frameWidth() == 0 && label->margin() == 0);
+    // As QLabel measures a label that does not wrap: in a box far larger than the text, left-aligned.
+    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
+                                                         Qt::AlignLeft | Qt::TextExpandTabs, label->text());
+    const QMargins margins = label->contentsMargins();
+    label->resize(text.size().grownBy(margins).expandedTo(label->minimumSize()));
 }
 
 void setFixedClientSize(QWidget* window, QSize clientSize)

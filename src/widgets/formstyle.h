@@ -5,6 +5,7 @@
 #include <QRect>
 
 class LinkLabel;
+class QLabel;
 class QMainWindow;
 class QPushButton;
 class QWidget;
@@ -37,8 +38,8 @@ public:
     QSize size(int width, int height) const;
     // Places a control at its position in its container.
     void place(QWidget* control, int left, int top, int width, int height) const;
-    // Places a control that sizes itself to its content.
-    void placeSized(QWidget* control, int left, int top) const;
+    // Places a label of one line of plain text at the size of its text.
+    void placeSized(QLabel* label, int left, int top) const;
 
 private:
     int m_dpiX;
@@ -66,6 +67,10 @@ void setUpWindow(QWidget* window, const QString& name, Qt::WindowFlags extraButt
 QWidget* addBlackClientArea(QMainWindow* window);
 // A teal, bold, centred link, as the reading windows carry them.
 LinkLabel* addTealLink(const QString& text, QWidget* parent, const QString& name);
+
+// Sizes a label of one line of plain text, with no frame or margin, to its text: the size adjustSize()
+// gives it, measured once, where QLabel measures the text three times over to work that size out.
+void fitToText(QLabel* label);
 
 // Fixes the window at its client size; a main window adds its menu bar above it.
 void setFixedClientSize(QWidget* window, QSize clientSize);

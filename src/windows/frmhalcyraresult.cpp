@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTextCursor>
 
@@ -59,6 +60,8 @@ QFrame* makePage(PageStack* stack, QWidget* client, const QRect& place, const ch
     page->setObjectName(QLatin1String(name));
     page->setFrameShape(QFrame::NoFrame);
     setBackground(page, Black);
+    // The values' colour: the page's values and traits take it on from the page, captions have their own.
+    setForeground(page, Cyan);
     page->setGeometry(place.translated(-stack->mapTo(client, QPoint())));
     return page;
 }
@@ -278,7 +281,6 @@ void frmHalcyraResult::buildSunSignPage()
         traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         traits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         traits->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setForeground(traits, Cyan);
         twips.place(traits, left, 4150, 4400, 855);
         txtTraits[i] = traits;
         // Written once the box has its size, so the text is laid out once, at its final width.
@@ -308,8 +310,10 @@ QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold
 {
     auto* label = new QLabel(sampleValue(), page);
     label->setObjectName(indexedName("lblResult", int(value)));
-    label->setFont(verdana(8.25, bold));
-    setForeground(label, Cyan);
+    // In the page's colour, and in its font (the client area's) but for the bold ones. Setting what a
+    // label would take on anyway was nearly a tenth of the work of building the window.
+    if (bold)
+        label->setFont(verdana(8.25, true));
     lblResult[int(value)] = label;
     if (namesColours(value))
         m_swatches[int(value)] = new ColourSwatches(label);
@@ -344,7 +348,7 @@ void frmHalcyraResult::setResultText(ReadingValue value, const QString& text)
     label->setText(text);
     // Short values keep to their text; long ones wrap inside their fixed box.
     if (!label->wordWrap())
-        label->adjustSize();
+        fitToText(label);
 }
 
 void frmHalcyraResult::setResultColours(ReadingValue value, const QList<NamedColour>& colours)
@@ -360,12 +364,25 @@ void frmHalcyraResult::setResultColours(ReadingValue value, const QList<NamedCol
 
 void frmHalcyraResult::setTraitsText(Trait trait, const QString& text)
 {
-    // Not setPlainText(), which lays the paragraph out once more than clearing and inserting do; for
-    // the two paragraphs of a reading that was a tenth of the time the window took to show.
+    // Laying a paragraph out is most of what writing it costs, and a box lays its paragraph out as soon
+    // as its cursor moves or is measured. So the new text goes in behind the old, which then goes: the
+    // box's cursor stays where it stands, at the start, and the paragraph is laid out once, when the box
+    // is first shown. On the sun-sign page that is not when the reading is: laying out the two
+    // paragraphs there was a seventh of the work of showing a reading.
     QPlainTextEdit* box = txtTraits.at(int(trait));
-    box->clear();
-    box->insertPlainText(text);
-    box->moveCursor(QTextCursor::Start);
+    QTextDocument* document = box->document();
+    const int oldEnd = document->characterCount() - 1;
+    QTextCursor replaced(document);
+    replaced.beginEditBlock();
+    replaced.setPosition(oldEnd);
+    replaced.insertText(text);
+    replaced.setPosition(0);
+    replaced.setPosition(oldEnd, QTextCursor::KeepAnchor);
+    replaced.removeSelectedText();
+    replaced.endEditBlock();
+    // A box that was empty, scrolled or moved about in shows the new paragraph from its start.
+    if (box->textCursor().position() != 0 || box->verticalScrollBar()->value() != 0)
+        box->moveCursor(QTextCursor::Start);
 }
 
 void frmHalcyraResult::setSignPicture(const QString& drawing)

@@ -104,9 +104,12 @@ void frmMain::buildControls()
     twips.place(cmdOpen, 1335, 1920, 4845, 705);
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
 
-    auto* fraDetails = new QGroupBox(tr("Personal Details"), client);
+    auto* fraDetails = new QGroupBox(client);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
     fraDetails->setFont(verdana(8.25, true));
+    // Titled once it has its font: a frame measures its title in the font it has at the time, which
+    // loaded the client area's regular font before the window was shown only to measure it once more.
+    fraDetails->setTitle(tr("Personal Details"));
     setForeground(fraDetails, DarkTeal);
     twips.place(fraDetails, 1335, 2820, 4845, 1335);
 
