@@ -32,6 +32,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -767,10 +768,11 @@ int benchmark(const Options& options)
         {"reading, first run", reading.ms.front(), empty.ms.front(), "ms", 0},
         {"Open, first run", open.ms.front(), empty.ms.front(), "ms", 0},
     };
-    // Each way of taking a reading out against showing the empty window, for reference.
+    // Each way of taking a reading out against showing the empty window: print, PDF and picture each
+    // at most ten times, the copy for reference.
     for (const auto& [entry, runs] : takenOut)
-        rows.push_back(
-            {std::string("File menu: ") + entry + " of a reading", rest(runs), rest(empty), "ms", 0});
+        rows.push_back({std::string("File menu: ") + entry + " of a reading", rest(runs), rest(empty), "ms",
+                        std::string_view(entry) == "copy" ? 0 : 10.0});
     const bool met = printTable(rows);
     std::printf("\nLoad average before %s, after %s (1, 5 and 15 minutes)\n", loadBefore.c_str(),
                 loadAverage().c_str());
