@@ -241,13 +241,6 @@
     </message>
 </context>
 <context>
-    <name>PaletteFile</name>
-    <message>
-        <source>The reading names no sign to take colours from.</source>
-        <translation>Die Deutung nennt kein Sternzeichen, dessen Farben sie nehmen könnte.</translation>
-    </message>
-</context>
-<context>
     <name>Program</name>
     <message>
         <source>Please Check The File.</source>

@@ -241,13 +241,6 @@
     </message>
 </context>
 <context>
-    <name>PaletteFile</name>
-    <message>
-        <source>The reading names no sign to take colours from.</source>
-        <translation>La lectura no nombra ningún signo del que tomar los colores.</translation>
-    </message>
-</context>
-<context>
     <name>Program</name>
     <message>
         <source>Please Check The File.</source>

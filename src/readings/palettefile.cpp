@@ -1,10 +1,7 @@
 #include "palettefile.h"
 
-#include "readings/wholefile.h"
 #include "signs/signcatalogue.h"
 #include "signs/signcolours.h"
-
-#include <QCoreApplication>
 
 QByteArray signPalette(int signIndex)
 {
@@ -23,12 +20,4 @@ QByteArray signPalette(int signIndex)
                 colour.name + QLatin1Char('\n');
     }
     return text.toUtf8();
-}
-
-std::optional<QString> writeSignPalette(const QString& path, int signIndex)
-{
-    const QByteArray bytes = signPalette(signIndex);
-    if (bytes.isEmpty())
-        return QCoreApplication::translate("PaletteFile", "The reading names no sign to take colours from.");
-    return writeWholeFile(path, bytes);
 }

@@ -87,13 +87,10 @@ private slots:
         QCOMPARE(palette.colours, colours);
     }
 
-    void noSignGivesNoPaletteAndNoFile()
+    void noSignGivesNoPalette()
     {
-        const QTemporaryDir folder;
         QVERIFY(signPalette(SignCount).isEmpty());
-        const std::optional<QString> failure = writeSignPalette(folder.filePath("none.gpl"), SignCount);
-        QVERIFY(failure && !failure->isEmpty());
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        QVERIFY(signPalette(-1).isEmpty());
     }
 
     void exportWritesThePaletteOrKeepsTheOldFile_data()
