@@ -1181,8 +1181,8 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
 <context>
     <name>frmAbout</name>
     <message>
-        <source>Halcyra v1.0</source>
-        <translation>Halcyra v1.0</translation>
+        <source>Halcyra v%1</source>
+        <translation>Halcyra v%1</translation>
     </message>
     <message>
         <source>So are you having a problem deciding on a look for your home? Let Halcyra guide you to the interior design style that suits your zodiac sign. Find out the colours, the keywords and the other attributes that suit you.</source>
@@ -1212,8 +1212,8 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
         <translation>Icône du programme</translation>
     </message>
     <message>
-        <source>Halcyra v1.0</source>
-        <translation>Halcyra v1.0</translation>
+        <source>Halcyra v%1</source>
+        <translation>Halcyra v%1</translation>
     </message>
     <message>
         <source>Visit Us Now At %1</source>

@@ -39,22 +39,17 @@ QString swatch(const NamedColour& colour)
 
 } // namespace
 
-std::optional<ReadingDocument> ReadingDocument::forSign(const QString& signName)
+ReadingDocument::ReadingDocument(const Reading& reading)
+    : m_reading(reading)
+    , m_shownSignName(reading.sign->shownName())
+    , m_picturePath(reading.sign->picture())
+    , m_sections{section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *reading.sign),
+                 section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *reading.sign)}
 {
-    const Sign* sign = findSign(signName);
-    if (!sign)
-        return std::nullopt;
-
-    ReadingDocument document;
-    document.m_signName = signName;
-    document.m_shownSignName = sign->shownName();
-    document.m_picturePath = sign->picture();
-    document.m_sections = {section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *sign),
-                           section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *sign)};
     for (const Trait trait : {Trait::Positive, Trait::Negative})
-        document.m_traits[int(trait)] = {
-            ReadingCaptions::shown(ReadingCaptions::Traits[int(trait)]), sign->shownTraits(trait), {}};
-    return document;
+        m_traits[int(trait)] = {ReadingCaptions::shown(ReadingCaptions::Traits[int(trait)]),
+                                reading.sign->shownTraits(trait),
+                                {}};
 }
 
 QString ReadingDocument::title() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "signs/reading.h"
 #include "signs/signcolours.h"
 
 #include <array>
@@ -25,11 +26,10 @@ public:
         QList<Cell> cells;
     };
 
-    // Nothing for a name that is no sign, spelled exactly as in the sign catalogue.
-    static std::optional<ReadingDocument> forSign(const QString& signName);
+    explicit ReadingDocument(const Reading& reading);
 
     static QString heading() { return QStringLiteral("Halcyra"); }
-    QString signName() const { return m_signName; }           // "Aquarius", as the catalogue keeps it
+    const Sign& sign() const { return *m_reading.sign; }
     QString shownSignName() const { return m_shownSignName; } // in the reader's language: "Wassermann"
     QString title() const;                                    // "Halcyra reading: Aquarius"
     QString picturePath() const { return m_picturePath; }     // the sign's drawing, an SVG resource
@@ -45,7 +45,7 @@ public:
     QString html() const;
 
 private:
-    QString m_signName;
+    Reading m_reading;
     QString m_shownSignName;
     QString m_picturePath;
     std::array<Section, 2> m_sections;

@@ -1,11 +1,6 @@
 #include "frmhalcyraresult.h"
 
-#include "platform/desktop.h"
-#include "platform/links.h"
-#include "readings/readingdocument.h"
-#include "readings/readingexport.h"
-#include "readings/savedreading.h"
-#include "signs/currentreading.h"
+#include "signs/modhalcyra.h"
 #include "signs/readingcaptions.h"
 #include "widgets/artwork.h"
 #include "widgets/colourswatches.h"
@@ -17,6 +12,7 @@
 
 #include <algorithm>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPainter>
@@ -68,16 +64,22 @@ QFrame* makePage(PageStack* stack, QWidget* client, const QRect& place, const ch
 
 } // namespace
 
-frmHalcyraResult::frmHalcyraResult(Desktop& desktop, const modHelp& help, const CurrentReading& reading)
-    : m_desktop(desktop)
-    , m_help(help)
-    , m_reading(reading)
+frmHalcyraResult::frmHalcyraResult()
 {
     setUpWindow(this, QStringLiteral("frmHalcyraResult"), Qt::WindowMinimizeButtonHint);
     buildMenus();
     buildControls();
     setFixedClientSize(this, Twips(this).size(9555, 6780));
     centreOnScreen(this);
+    // It opens on the design page.
+    TS->setCurrentIndex(DesignTab);
+    TS_Click();
+}
+
+void frmHalcyraResult::setReading(const Reading& reading)
+{
+    modHalcyra::ShowSunSignDetails(*reading.sign, *this);
+    modHalcyra::ShowDesignDetails(*reading.sign, *this);
 }
 
 // What a page shows before a reading is written into it.
@@ -100,34 +102,36 @@ void frmHalcyraResult::buildMenus()
 {
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QAction* mnuBack = mnuFile->addAction(tr("&Back"), this, &frmHalcyraResult::cmdBack_Click);
+    QAction* mnuBack = mnuFile->addAction(tr("&Back"), this, &frmHalcyraResult::backRequested);
     mnuBack->setObjectName(QStringLiteral("mnuBack"));
     mnuFile->addSeparator();
-    struct ReadingEntry
+    struct OutputEntry
     {
         const char* name;
         const char* text;
-        ReadingAction act;
+        ReadingOutput output;
     };
-    static constexpr ReadingEntry ReadingEntries[] = {
-        {"mnuPrint", QT_TR_NOOP("&Print..."), printReading},
-        {"mnuExportPdf", QT_TR_NOOP("Export as P&DF..."), exportReadingAsPdf},
-        {"mnuExportPicture", QT_TR_NOOP("Export as Pic&ture..."), exportReadingAsPicture},
-        {"mnuExportPalette", QT_TR_NOOP("Export P&alette..."), exportReadingPalette},
-        {"mnuCopyReading", QT_TR_NOOP("&Copy Reading"), copyReading},
+    static constexpr OutputEntry OutputEntries[] = {
+        {"mnuPrint", QT_TR_NOOP("&Print..."), ReadingOutput::Print},
+        {"mnuExportPdf", QT_TR_NOOP("Export as P&DF..."), ReadingOutput::Pdf},
+        {"mnuExportPicture", QT_TR_NOOP("Export as Pic&ture..."), ReadingOutput::Picture},
+        {"mnuExportPalette", QT_TR_NOOP("Export P&alette..."), ReadingOutput::Palette},
+        {"mnuCopyReading", QT_TR_NOOP("&Copy Reading"), ReadingOutput::Copy},
     };
-    for (const ReadingEntry& readingEntry : ReadingEntries) {
-        const ReadingAction act = readingEntry.act;
-        QAction* entry = mnuFile->addAction(tr(readingEntry.text), this, [this, act] { actOnReading(act); });
-        entry->setObjectName(QLatin1String(readingEntry.name));
-        if (act == printReading)
+    for (const OutputEntry& outputEntry : OutputEntries) {
+        const ReadingOutput output = outputEntry.output;
+        QAction* entry =
+            mnuFile->addAction(tr(outputEntry.text), this, [this, output] { emit outputRequested(output); });
+        entry->setObjectName(QLatin1String(outputEntry.name));
+        if (output == ReadingOutput::Print)
             entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     }
     mnuFile->addSeparator();
     QAction* mnuExit = mnuFile->addAction(tr("E&xit"), this, &frmHalcyraResult::mnuExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    addHelpAndDonateMenus(this, m_help, [this] { emit aboutRequested(); });
+    addHelpAndDonateMenus(
+        this, [this](WebPage page) { emit linkActivated(page); }, [this] { emit aboutRequested(); });
 }
 
 void frmHalcyraResult::buildControls()
@@ -140,7 +144,7 @@ void frmHalcyraResult::buildControls()
         addTealLink(tr("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
                     client, QStringLiteral("Label61"));
     twips.place(Label61, 30, 0, 9495, 195);
-    connect(Label61, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
+    connect(Label61, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
 
     // The tab strip's tabs above a panel; the page of the selected tab lies on the panel.
     TS = new QTabBar(client);
@@ -187,19 +191,19 @@ void frmHalcyraResult::buildControls()
     lblCobrand->setWordWrap(true);
     setBackground(lblCobrand, Black);
     twips.place(lblCobrand, 120, 165, 8025, 615);
-    connect(lblCobrand, &LinkLabel::clicked, this, [this] { m_help.OpenCoBrandPage(); });
+    connect(lblCobrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::CoBrand); });
 
     auto* cmdBack = new QPushButton(tr("&Back"), client);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     styleGreyButton(cmdBack, 8.25);
     twips.place(cmdBack, 8400, 5975, 1000, 350);
-    connect(cmdBack, &QPushButton::clicked, this, &frmHalcyraResult::cmdBack_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmHalcyraResult::backRequested);
 
     auto* cmdSave = new QPushButton(tr("&Save"), client);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     styleGreyButton(cmdSave, 8.25);
     twips.place(cmdSave, 8400, 6375, 1000, 350);
-    connect(cmdSave, &QPushButton::clicked, this, &frmHalcyraResult::cmdSave_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmHalcyraResult::saveRequested);
 
     setTabOrder(TS, cmdBack);
     setTabOrder(cmdBack, cmdSave);
@@ -392,15 +396,10 @@ void frmHalcyraResult::setSignPicture(const QString& drawing)
         picSunSign->setPixmap(picture);
 }
 
-void frmHalcyraResult::Form_Load()
+void frmHalcyraResult::closeEvent(QCloseEvent* event)
 {
-    TS->setCurrentIndex(DesignTab);
-    TS_Click();
-}
-
-void frmHalcyraResult::Form_Unload()
-{
-    emit farewellRequested();
+    emit closing();
+    QMainWindow::closeEvent(event);
 }
 
 void frmHalcyraResult::TS_Click()
@@ -410,30 +409,8 @@ void frmHalcyraResult::TS_Click()
     fraSunSign->setVisible(!designSelected);
 }
 
-void frmHalcyraResult::cmdSave_Click()
-{
-    const QString path = m_desktop.getSaveFileName(saveReadingDialog());
-    if (path.isEmpty())
-        return;
-    // A save that fails leaves the file that was there before, and says why.
-    if (const auto failure = saveReading(path, m_reading.sunSignName))
-        m_desktop.showMessage(savingFailedMessage(path, *failure), Desktop::Icon::Critical);
-}
-
-void frmHalcyraResult::actOnReading(ReadingAction act)
-{
-    // The window shows the current reading; one that names no sign shows no reading to take out.
-    if (const auto document = ReadingDocument::forSign(m_reading.sunSignName))
-        act(m_desktop, *document);
-}
-
-void frmHalcyraResult::cmdBack_Click()
-{
-    emit backRequested();
-}
-
 void frmHalcyraResult::mnuExit_Click()
 {
-    // Closing unloads the window, as its close box does.
+    // Closing is how the window ends, whether by the close box or the menu.
     close();
 }

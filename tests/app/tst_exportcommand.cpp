@@ -3,6 +3,7 @@
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "readings/savedreading.h"
+#include "signreadings.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
 
@@ -201,7 +202,7 @@ private slots:
                 QCOMPARE(fileContent(outputPath), oldOutput);
             return;
         }
-        const auto document = ReadingDocument::forSign(sign);
+        const auto document = documentOf(sign);
         QVERIFY(document);
         const QByteArray written = fileContent(outputPath);
         const QString format = QFileInfo(output).suffix().toLower();

@@ -1,7 +1,7 @@
 #include "signs/signcatalogue.h"
-#include "windowfixture.h"
 #include "widgets/colourswatches.h"
 #include "widgets/formstyle.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ struct ResultWindow
 ResultWindow showReading(WindowFixture& fixture, const QString& sign)
 {
     auto* window = fixture.load<frmHalcyraResult>();
-    fixture.writeReading(*window, sign);
+    window->setReading(*readingOf(sign));
     return ResultWindow(window);
 }
 
@@ -130,7 +130,7 @@ private slots:
         WindowFixture fixture;
         auto* window = fixture.load<frmHalcyraResult>();
         for (const QString& sign : signs) {
-            fixture.writeReading(*window, sign);
+            window->setReading(*readingOf(sign));
             ResultWindow result(window);
             result.clickTab(1);
             for (int index : {0, 1}) {
@@ -163,7 +163,7 @@ private slots:
         WindowFixture fixture;
         auto* window = fixture.load<frmHalcyraResult>();
         if (!sign.isEmpty())
-            fixture.writeReading(*window, sign);
+            window->setReading(*readingOf(sign));
         ResultWindow result(window);
 
         for (const QWidget* page : {result.fraDesign, result.fraSunSign}) {

@@ -1,8 +1,8 @@
-#include "app/frmexitscreen.h"
 #include "fulldisk.h"
 #include "inputwindow.h"
 #include "programfixture.h"
 #include "testfiles.h"
+#include "windows/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -24,7 +24,7 @@ QString signShown(QWidget* result)
 // A fresh start whose user opens the given file from the input window.
 void openFromFreshStart(ProgramFixture& fixture, const QString& path)
 {
-    fixture.program.StartProgram();
+    fixture.controller.StartProgram();
     fixture.desktop.chosenFiles.enqueue(path);
     QVERIFY(ProgramFixture::click(fixture.loaded<frmMain>(), QStringLiteral("cmdOpen")));
     ProgramFixture::processDeletes();
@@ -42,17 +42,32 @@ private slots:
     void proceedKeepsTheBirthDayMonthAndSign()
     {
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         InputWindow input(fixture.loaded<frmMain>());
         input.enter(QStringLiteral("Ada"), 5, 2, 1990);
 
         QVERIFY(ProgramFixture::click(input.window, QStringLiteral("cmdProceed")));
 
-        QCOMPARE(fixture.program.reading().birthDay, 5);
-        QCOMPARE(fixture.program.reading().birthMonthName, QStringLiteral("February"));
-        QCOMPARE(fixture.program.reading().sunSignName, QStringLiteral("Aquarius"));
+        QCOMPARE(fixture.controller.reading()->birthDate, QDate(1990, 2, 5));
+        QCOMPARE(fixture.controller.reading()->sign->englishName(), QStringLiteral("Aquarius"));
         QVERIFY(fixture.loaded<frmHalcyraResult>()->isVisible());
         QVERIFY(fixture.desktop.messages.isEmpty());
+    }
+
+    void rejectedEntriesAreSaidOverTheInputWindow()
+    {
+        ProgramFixture fixture;
+        fixture.controller.StartProgram();
+        auto* input = fixture.loaded<frmMain>();
+
+        QVERIFY(ProgramFixture::click(input, QStringLiteral("cmdProceed")));
+
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Please Enter Your Name"));
+        QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
+        QCOMPARE(fixture.desktop.dialogParents, QList<QWidget*>{input});
+        QCOMPARE(fixture.controller.openWindows(), QList<QWidget*>{input});
+        QVERIFY(!fixture.controller.reading());
     }
 
     void aReadingShowsItsSignOnBothPages_data()
@@ -73,7 +88,7 @@ private slots:
         QFETCH(int, month);
         QFETCH(QString, sign);
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         InputWindow input(fixture.loaded<frmMain>());
         input.enter(QStringLiteral("Ada"), day, month, 1984);
 
@@ -87,7 +102,7 @@ private slots:
     void backGivesAFreshInputWindow()
     {
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         InputWindow first(fixture.loaded<frmMain>());
         first.enter(QStringLiteral("Ada"), 15, 8, 1975);
         QVERIFY(ProgramFixture::click(first.window, QStringLiteral("cmdProceed")));
@@ -97,7 +112,7 @@ private slots:
         InputWindow second(fixture.loaded<frmMain>());
         QVERIFY(second.window->isVisible());
         QCOMPARE(second.entries(), InputWindow::initialEntries());
-        QCOMPARE(fixture.program.reading().sunSignName, QStringLiteral("Leo"));
+        QCOMPARE(fixture.controller.reading()->sign->englishName(), QStringLiteral("Leo"));
     }
 
     void aSavedReadingOpensAgain_data()
@@ -204,10 +219,13 @@ private slots:
         QCOMPARE(fixture.desktop.messages.size(), 1);
         QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Please Check The File."));
         QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
+        // The Open dialog and the message, each over the input window.
+        QCOMPARE(fixture.desktop.dialogParents,
+                 (QList<QWidget*>{fixture.loaded<frmMain>(), fixture.loaded<frmMain>()}));
         QVERIFY(fixture.loaded<frmMain>()->isVisible());
         QVERIFY(!fixture.loaded<frmHalcyraResult>());
         QVERIFY(!fixture.loaded<frmExitScreen>());
-        QVERIFY(fixture.program.reading().sunSignName.isEmpty());
+        QVERIFY(!fixture.controller.reading());
     }
 
     // The message names the reason, the result window stays, and the file that was there is untouched.
@@ -249,6 +267,8 @@ private slots:
         QVERIFY2(message.text.startsWith(QLatin1String("The reading was not saved")),
                  qPrintable(message.text));
         QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+        // The Save dialog and the message, each over the result window.
+        QCOMPARE(fixture.desktop.dialogParents, (QList<QWidget*>{result, result}));
         QVERIFY(result->isVisible());
         QCOMPARE(signShown(result), QStringLiteral("AQUARIUS"));
         if (fullDisk) {
@@ -262,7 +282,7 @@ private slots:
     void cancellingChangesNothing()
     {
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         QVERIFY(ProgramFixture::click(fixture.loaded<frmMain>(), QStringLiteral("cmdOpen")));
         QVERIFY(fixture.loaded<frmMain>()->isVisible());
         QVERIFY(!fixture.loaded<frmHalcyraResult>());
