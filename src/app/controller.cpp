@@ -128,7 +128,7 @@ frmHalcyraResult* Controller::resultWindow()
         return result;
     auto* result = new frmHalcyraResult;
     connect(result, &frmHalcyraResult::backRequested, this, &Controller::goBack);
-    connect(result, &frmHalcyraResult::saveRequested, this, &Controller::save);
+    connect(result, &frmHalcyraResult::saveRequested, this, &Controller::saveShownReading);
     connect(result, &frmHalcyraResult::outputRequested, this, [this, result](ReadingOutput output) {
         if (m_reading)
             takeReadingOut(output, ReadingDocument(*m_reading), m_desktop, result);
@@ -181,7 +181,7 @@ void Controller::windowClosed(QWidget* window)
         emit allClosed();
 }
 
-void Controller::replace(QWidget* window, CloseMeans means)
+void Controller::retire(QWidget* window, CloseMeans means)
 {
     const QScopedValueRollback meaning(m_closeMeans, means);
     window->close();
@@ -200,14 +200,14 @@ void Controller::proceedToReading(const Reading& reading)
     result->setReading(reading);
     result->show();
     if (auto* input = openWindow<frmMain>())
-        replace(input, CloseMeans::Reading);
+        retire(input, CloseMeans::Reading);
 }
 
 void Controller::showReading(const Reading& reading)
 {
     // As Back would: a reading on the screen goes, and the new one opens afresh on its first page.
     if (auto* shown = openWindow<frmHalcyraResult>())
-        replace(shown, CloseMeans::Switch);
+        retire(shown, CloseMeans::Switch);
 
     m_reading = reading;
     frmHalcyraResult* result = resultWindow();
@@ -216,7 +216,7 @@ void Controller::showReading(const Reading& reading)
 
     // As Open would: the input window goes, and a farewell on the screen with it.
     if (auto* input = openWindow<frmMain>())
-        replace(input, CloseMeans::Switch);
+        retire(input, CloseMeans::Switch);
     hideFarewell();
 }
 
@@ -238,10 +238,10 @@ void Controller::goBack()
 {
     inputWindow()->show();
     if (auto* result = openWindow<frmHalcyraResult>())
-        replace(result, CloseMeans::Switch);
+        retire(result, CloseMeans::Switch);
 }
 
-void Controller::save()
+void Controller::saveShownReading()
 {
     frmHalcyraResult* result = openWindow<frmHalcyraResult>();
     if (!result || !m_reading)

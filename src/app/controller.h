@@ -81,12 +81,12 @@ private:
     template <class Window>
     Window* adopt(Window* window);
     void windowClosed(QWidget* window);
-    void replace(QWidget* window, CloseMeans means);
+    void retire(QWidget* window, CloseMeans means);
     void hideFarewell();
     void showReading(const Reading& reading);
     void proceedToReading(const Reading& reading);
     void goBack();
-    void save();
+    void saveShownReading();
     void showAbout(QWidget* opener);
     QWidget* frontWindow() const;
 
