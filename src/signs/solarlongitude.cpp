@@ -68,7 +68,12 @@ QDateTime momentOfSolarLongitude(double longitude, const SolarPosition& before, 
     qint64 low = before.moment.toMSecsSinceEpoch(), high = after.moment.toMSecsSinceEpoch();
     double lowPast = degreesPast(longitude, before.longitude),
            highPast = degreesPast(longitude, after.longitude);
-    int keptEnd = 0;
+    enum class Kept
+    {
+        Neither,
+        Low,
+        High
+    } kept = Kept::Neither;
     for (int step = 0; step < MaxSteps && high - low > 1000 && lowPast < 0 && highPast > 0; ++step) {
         const qint64 secant = std::llround((high - low) * (-lowPast / (highPast - lowPast)));
         const qint64 middle = std::clamp(low + secant, low + 1, high - 1);
@@ -79,15 +84,15 @@ QDateTime momentOfSolarLongitude(double longitude, const SolarPosition& before, 
         if (middlePast < 0) {
             low = middle;
             lowPast = middlePast;
-            if (keptEnd == 1)
+            if (kept == Kept::High)
                 highPast /= 2;
-            keptEnd = 1;
+            kept = Kept::High;
         } else {
             high = middle;
             highPast = middlePast;
-            if (keptEnd == -1)
+            if (kept == Kept::Low)
                 lowPast /= 2;
-            keptEnd = -1;
+            kept = Kept::Low;
         }
     }
     return QDateTime::fromMSecsSinceEpoch(std::midpoint(low, high), Qt::UTC);
