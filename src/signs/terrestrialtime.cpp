@@ -61,8 +61,9 @@ double modelledDeltaT(double y)
     return longTerm(y);
 }
 
-TerrestrialTime terrestrialTime(const QDateTime& utc)
+TerrestrialTime terrestrialTime(const QDateTime& moment)
 {
+    const QDateTime utc = moment.toUTC();
     const QDate date = utc.date();
     const QTime time = utc.time();
     const double seconds = time.second() + time.msec() / 1000.0;
