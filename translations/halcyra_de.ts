@@ -156,6 +156,24 @@
     </message>
 </context>
 <context>
+    <name>Cusp</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the date in the cusp note, in QDate::toString() form: 23 October 1990</comment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Born on the cusp: the Sun moved from %1 into %2 on %3 at %4 UTC (%5 here).</source>
+        <comment>%1 and %2 are signs, %3 a date, %4 and %5 times: in UTC and in the computer&apos;s time zone</comment>
+        <translation>An der Grenze zweier Sternzeichen geboren: Die Sonne wechselte am %3 um %4 UTC (%5 Uhr Ortszeit) vom Zeichen %1 ins Zeichen %2.</translation>
+    </message>
+    <message>
+        <source>Read the %1 reading</source>
+        <comment>%1 is a sign</comment>
+        <translation>Die Deutung für %1 lesen</translation>
+    </message>
+</context>
+<context>
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>

@@ -156,6 +156,24 @@
     </message>
 </context>
 <context>
+    <name>Cusp</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the date in the cusp note, in QDate::toString() form: 23 October 1990</comment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Born on the cusp: the Sun moved from %1 into %2 on %3 at %4 UTC (%5 here).</source>
+        <comment>%1 and %2 are signs, %3 a date, %4 and %5 times: in UTC and in the computer&apos;s time zone</comment>
+        <translation>Naciste en la cúspide: el Sol pasó de %1 a %2 el %3 a las %4 UTC (%5 hora local).</translation>
+    </message>
+    <message>
+        <source>Read the %1 reading</source>
+        <comment>%1 is a sign</comment>
+        <translation>Leer la lectura de %1</translation>
+    </message>
+</context>
+<context>
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
