@@ -129,6 +129,11 @@ frmHalcyraResult* Controller::resultWindow()
     auto* result = new frmHalcyraResult;
     connect(result, &frmHalcyraResult::backRequested, this, &Controller::goBack);
     connect(result, &frmHalcyraResult::saveRequested, this, &Controller::saveShownReading);
+    connect(result, &frmHalcyraResult::otherSignRequested, this, [this, result] {
+        // The same date, read as the cusp's other sign: Save and every export then take that one.
+        m_reading = m_reading->withOtherSign();
+        result->setReading(*m_reading);
+    });
     connect(result, &frmHalcyraResult::outputRequested, this, [this, result](ReadingOutput output) {
         if (m_reading)
             takeReadingOut(output, ReadingDocument(*m_reading), m_desktop, result);

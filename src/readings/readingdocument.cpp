@@ -1,5 +1,6 @@
 #include "readingdocument.h"
 
+#include "signs/cuspnote.h"
 #include "signs/readingcaptions.h"
 #include "signs/signcatalogue.h"
 #include "signs/signcolours.h"
@@ -42,6 +43,7 @@ QString swatch(const NamedColour& colour)
 ReadingDocument::ReadingDocument(const Reading& reading)
     : m_reading(reading)
     , m_shownSignName(reading.sign->shownName())
+    , m_cuspNote(reading.cusp ? ::cuspNote(*reading.cusp) : QString())
     , m_picturePath(reading.sign->picture())
     , m_sections{section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *reading.sign),
                  section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *reading.sign)}
@@ -60,6 +62,8 @@ QString ReadingDocument::title() const
 QString ReadingDocument::plainText() const
 {
     QString text = heading() + QLatin1Char('\n');
+    if (!m_cuspNote.isEmpty())
+        text += QLatin1Char('\n') + m_cuspNote + QLatin1Char('\n');
     for (const Section& section : m_sections) {
         text += QLatin1Char('\n');
         for (const Cell& cell : section.cells)
@@ -76,6 +80,8 @@ QString ReadingDocument::html() const
         QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
                        "<body style=\"color: black; background: white\">\n<h1>%2</h1>\n<h2>%3</h2>\n")
             .arg(escaped(title()), escaped(heading()), escaped(m_shownSignName.toUpper()));
+    if (!m_cuspNote.isEmpty())
+        html += QStringLiteral("<p>%1</p>\n").arg(escaped(m_cuspNote));
     for (const Section& section : m_sections) {
         html += QStringLiteral("<h3>%1</h3>\n<table>\n").arg(escaped(section.name));
         for (const Cell& cell : section.cells) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "signs/signcatalogue.h"
+#include "signs/sunsign.h"
 
 #include <optional>
 #include <QDate>
@@ -13,9 +14,17 @@ struct Reading
     const Sign* sign = nullptr; // never null in a reading that was made
     // The date it was asked for; a saved reading keeps only its sign, so one opened has none.
     std::optional<QDate> birthDate;
+    // The Sun changed sign on the birth date: the change, whichever of its two signs is read.
+    std::optional<Ingress> cusp;
 
-    static Reading ofSign(const Sign& sign) { return {&sign, std::nullopt}; }
+    static Reading ofSign(const Sign& sign) { return {&sign, std::nullopt, std::nullopt}; }
+
+    // On the cusp, the sign this reading is not for; otherwise null.
+    const Sign* otherSign() const { return otherSignOfCusp({sign, cusp}); }
+    // The same date read as the cusp's other sign, and back again.
+    Reading withOtherSign() const { return {otherSign() ? otherSign() : sign, birthDate, cusp}; }
 };
 
-// The reading of a birth date that exists, with its sun sign.
+// The reading of a birth date that exists: the sign the Sun was in at noon of that date in the computer's
+// time zone, and the sign change when the date lies on the cusp.
 Reading readingForBirthDate(QDate birthDate);

@@ -1,5 +1,6 @@
 #include "frmhalcyraresult.h"
 
+#include "signs/cuspnote.h"
 #include "signs/modhalcyra.h"
 #include "signs/readingcaptions.h"
 #include "widgets/artwork.h"
@@ -80,6 +81,22 @@ void frmHalcyraResult::setReading(const Reading& reading)
 {
     modHalcyra::ShowSunSignDetails(*reading.sign, *this);
     modHalcyra::ShowDesignDetails(*reading.sign, *this);
+
+    // Off the cusp nothing of it shows, and the link is out of the keyboard's way.
+    const Sign* other = reading.otherSign();
+    if (!other && !lblCusp)
+        return;
+    if (!lblCusp)
+        buildCuspNote();
+    lblCusp->setVisible(other);
+    lblOtherSign->setVisible(other);
+    if (!other)
+        return;
+    lblCusp->setText(cuspNote(*reading.cusp));
+    lblOtherSign->setText(otherSignLinkText(*other));
+    // Read out with the link, which the keyboard reaches, as well as where it stands.
+    lblOtherSign->setAccessibleDescription(lblCusp->text());
+    fitToText(lblOtherSign);
 }
 
 // What a page shows before a reading is written into it.
@@ -297,6 +314,23 @@ void frmHalcyraResult::buildSunSignPage()
     picSunSign->setScaledContents(true);
     twips.place(picSunSign, 6140, 220, 3000, 3000);
     picSunSign->setPixmap(samplePicture(picSunSign->size()));
+}
+
+// Below the design page's paragraphs, built for the first reading on the cusp: what it says of the cusp,
+// and the way to the other sign's reading and back, which the keyboard reaches after the tabs.
+void frmHalcyraResult::buildCuspNote()
+{
+    const Twips twips(this);
+    lblCusp = new QLabel(fraDesign);
+    lblCusp->setObjectName(QStringLiteral("lblCusp"));
+    lblCusp->setWordWrap(true);
+    lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    twips.place(lblCusp, 120, 4140, 8955, 615);
+    lblOtherSign = addTealLink(QString(), fraDesign, QStringLiteral("lblOtherSign"));
+    lblOtherSign->move(twips.x(120), twips.y(4800));
+    connect(lblOtherSign, &LinkLabel::clicked, this, &frmHalcyraResult::otherSignRequested);
+    setTabOrder(TS, lblOtherSign);
+    setTabOrder(lblOtherSign, findChild<QWidget*>(QStringLiteral("cmdBack")));
 }
 
 QLabel* frmHalcyraResult::addCaption(QWidget* page, const QString& name, const QString& caption, int left,

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 class ColourSwatches;
+class LinkLabel;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -24,7 +25,8 @@ class frmHalcyraResult : public QMainWindow, public ResultPages
 public:
     frmHalcyraResult();
 
-    // Both pages show the reading, through the sign operations.
+    // Both pages show the reading, through the sign operations; a reading on the cusp says so on the
+    // first page, with a link to the other sign's reading.
     void setReading(const Reading& reading);
 
     void setResultText(ReadingValue value, const QString& text) override;
@@ -36,6 +38,8 @@ signals:
     // The input window is to take this window's place.
     void backRequested();
     void saveRequested();
+    // The reading of the cusp's other sign, in place of this one.
+    void otherSignRequested();
     // A File menu entry that prints, exports or copies the reading.
     void outputRequested(ReadingOutput output);
     void aboutRequested();
@@ -58,6 +62,7 @@ private:
     void buildControls();
     void buildDesignPage();
     void buildSunSignPage();
+    void buildCuspNote();
     QLabel* addCaption(QWidget* page, const QString& name, const QString& caption, int left, int top);
     QLabel* makeValue(QWidget* page, ReadingValue value, bool bold);
     QLabel* addValue(QWidget* page, ReadingValue value, int left, int top, bool bold);
@@ -67,6 +72,8 @@ private:
     QFrame* fraDesign = nullptr;
     QFrame* fraSunSign = nullptr;
     QLabel* picSunSign = nullptr;
+    QLabel* lblCusp = nullptr;
+    LinkLabel* lblOtherSign = nullptr;
     std::array<QLabel*, ReadingValueCount> lblResult{};
     // Beside each value that names colours.
     std::array<ColourSwatches*, ReadingValueCount> m_swatches{};

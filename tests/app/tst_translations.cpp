@@ -7,6 +7,7 @@
 #include "signreadings.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
+#include "timezone.h"
 #include "widgets/colourswatches.h"
 #include "windowfixture.h"
 #include "windows/frmabout.h"
@@ -244,6 +245,52 @@ private slots:
         QCOMPARE(readSavedReading(path)->englishName(), QStringLiteral("Aquarius"));
     }
 
+    // A reading on the cusp says so, and offers the other sign, in the reader's language; the month and
+    // the signs are the language's too.
+    void theCuspSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("English")
+            << "en"
+            << "Born on the cusp: the Sun moved from Libra into Scorpio on 23 October 1990 "
+               "at 16:14 UTC (18:14 here)."
+            << "Read the Scorpio reading";
+        QTest::newRow("German")
+            << "de"
+            << "An der Grenze zweier Sternzeichen geboren: Die Sonne wechselte am 23. Oktober "
+               "1990 um 16:14 UTC (18:14 Uhr Ortszeit) vom Zeichen Waage ins Zeichen Skorpion."
+            << "Die Deutung für Skorpion lesen";
+        QTest::newRow("French") << "fr"
+                                << QString::fromUtf8(
+                                       "Vous êtes né(e) sur la cuspide\u00a0: le Soleil est passé du "
+                                       "signe Balance au signe Scorpion le 23 octobre 1990 à 16:14 "
+                                       "UTC (18:14 heure locale).")
+                                << "Lire l'analyse du signe Scorpion";
+        QTest::newRow("Spanish")
+            << "es"
+            << "Naciste en la cúspide: el Sol pasó de Libra a Escorpio el 23 de octubre de "
+               "1990 a las 16:14 UTC (18:14 hora local)."
+            << "Leer la lectura de Escorpio";
+    }
+
+    void theCuspSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, note);
+        QFETCH(QString, link);
+        speak(language);
+        useTimeZone("XST-2");
+        WindowFixture fixture;
+        auto* result = fixture.load<frmHalcyraResult>();
+
+        result->setReading(readingForBirthDate(QDate(1990, 10, 23)));
+
+        QCOMPARE(WindowFixture::control<QLabel>(result, "lblCusp")->text(), note);
+        QCOMPARE(WindowFixture::control<QLabel>(result, "lblOtherSign")->text(), link);
+    }
+
     void exportSpeaksTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -321,6 +368,9 @@ private slots:
             for (const Sign& sign : signs())
                 QTest::addRow("%s, %s", qPrintable(language), sign.name)
                     << language << "frmHalcyraResult" << sign.englishName();
+            // The longest cusp note: the Sun moving from Sagittarius into Capricorn.
+            QTest::addRow("%s, on the cusp", qPrintable(language))
+                << language << "frmHalcyraResult" << QStringLiteral("1990-12-22");
         }
     }
 
@@ -333,8 +383,10 @@ private slots:
         WindowFixture fixture;
         QWidget* shown = nullptr;
         if (window == QLatin1String("frmHalcyraResult")) {
+            useTimeZone("XST-2");
             auto* result = fixture.load<frmHalcyraResult>();
-            result->setReading(*readingOf(sign));
+            const QDate onTheCusp = QDate::fromString(sign, Qt::ISODate);
+            result->setReading(onTheCusp.isValid() ? readingForBirthDate(onTheCusp) : *readingOf(sign));
             auto* tabs = WindowFixture::control<QTabBar>(result, "TS");
             QStringList clipped;
             for (const int page : {0, 1}) {

@@ -1,6 +1,7 @@
 #include "readings/readingdocument.h"
 #include "signreadings.h"
 #include "signs/signcatalogue.h"
+#include "timezone.h"
 #include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 
@@ -143,6 +144,28 @@ private slots:
         }
         for (const auto& trait : document->traits())
             QVERIFY(text.contains(trait.caption + QLatin1Char(' ') + trait.value));
+    }
+
+    // A reading on the cusp says so under the heading, in both forms; a saved reading, which keeps only its
+    // sign, never does.
+    void aReadingOnTheCuspCarriesItsNote()
+    {
+        useTimeZone("XST-2");
+        const QString note =
+            QStringLiteral("Born on the cusp: the Sun moved from Libra into Scorpio on 23 October "
+                           "1990 at 16:14 UTC (18:14 here).");
+        const ReadingDocument onTheCusp(readingForBirthDate(QDate(1990, 10, 23)));
+        QCOMPARE(onTheCusp.cuspNote(), note);
+        QVERIFY(
+            onTheCusp.plainText().startsWith(QLatin1String("Halcyra\n\n") + note + QLatin1String("\n\n")));
+        QVERIFY(onTheCusp.html().contains(QLatin1String("</h2>\n<p>") + note + QLatin1String("</p>")));
+
+        for (const Reading& offTheCusp :
+             {readingForBirthDate(QDate(1990, 10, 10)), *readingOf(QStringLiteral("Scorpio"))}) {
+            const ReadingDocument document(offTheCusp);
+            QVERIFY(document.cuspNote().isEmpty());
+            QVERIFY(!document.plainText().contains(QLatin1String("cusp")));
+        }
     }
 
     // Each value that names colours is followed by a swatch of each, in the order named, with the name as

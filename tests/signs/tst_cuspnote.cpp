@@ -1,6 +1,6 @@
 #include "signs/cuspnote.h"
+#include "timezone.h"
 
-#include <ctime>
 #include <QTest>
 #include <QTranslator>
 
@@ -73,8 +73,7 @@ private slots:
         QFETCH(QByteArray, zone);
         QFETCH(Ingress, cusp);
         QFETCH(QString, note);
-        qputenv("TZ", zone);
-        tzset();
+        useTimeZone(zone);
         if (!language.isEmpty())
             speak(language);
 

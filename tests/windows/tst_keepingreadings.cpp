@@ -1,7 +1,9 @@
 #include "fulldisk.h"
 #include "inputwindow.h"
 #include "programfixture.h"
+#include "readings/savedreading.h"
 #include "testfiles.h"
+#include "timezone.h"
 #include "windows/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
@@ -77,9 +79,10 @@ private slots:
         QTest::addColumn<QString>("sign");
 
         QTest::newRow("5 February") << 5 << 2 << QStringLiteral("AQUARIUS");
-        QTest::newRow("20 March") << 20 << 3 << QStringLiteral("PISCES");
+        // In 1984 the Sun entered Aries on 20 March at 10:24 UTC, and Capricorn on 21 December at 16:23.
+        QTest::newRow("20 March") << 20 << 3 << QStringLiteral("ARIES");
         QTest::newRow("15 August") << 15 << 8 << QStringLiteral("LEO");
-        QTest::newRow("21 December") << 21 << 12 << QStringLiteral("CAPRICORN");
+        QTest::newRow("21 December") << 21 << 12 << QStringLiteral("SAGITTARIUS");
     }
 
     void aReadingShowsItsSignOnBothPages()
@@ -87,6 +90,7 @@ private slots:
         QFETCH(int, day);
         QFETCH(int, month);
         QFETCH(QString, sign);
+        useTimeZone("UTC0");
         ProgramFixture fixture;
         fixture.controller.StartProgram();
         InputWindow input(fixture.loaded<frmMain>());
@@ -97,6 +101,35 @@ private slots:
         auto* result = fixture.loaded<frmHalcyraResult>();
         for (const QString& label : {QStringLiteral("lblResult(0)"), QStringLiteral("lblResult(16)")})
             QCOMPARE(ProgramFixture::control<QLabel>(result, label)->text(), sign);
+    }
+
+    // A reading on the cusp offers the other sign's reading of the same date, and back; Save keeps the
+    // sign shown.
+    void theCuspsOtherSignIsOneClickAway()
+    {
+        useTimeZone("XST-2");
+        const QTemporaryDir ownFolder;
+        ProgramFixture fixture;
+        fixture.controller.StartProgram();
+        InputWindow input(fixture.loaded<frmMain>());
+        input.enter(QStringLiteral("Ada"), 23, 10, 1990);
+        QVERIFY(ProgramFixture::click(input.window, QStringLiteral("cmdProceed")));
+        auto* result = fixture.loaded<frmHalcyraResult>();
+        QCOMPARE(signShown(result), QStringLiteral("LIBRA"));
+
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("lblOtherSign")));
+
+        QCOMPARE(fixture.loaded<frmHalcyraResult>(), result);
+        QCOMPARE(signShown(result), QStringLiteral("SCORPIO"));
+        QCOMPARE(fixture.controller.reading()->birthDate, QDate(1990, 10, 23));
+        const QString saved = ownFolder.filePath(QStringLiteral("scorpio.hcy"));
+        fixture.desktop.chosenFiles.enqueue(saved);
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("cmdSave")));
+        QCOMPARE(readSavedReading(saved)->englishName(), QStringLiteral("Scorpio"));
+
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("lblOtherSign")));
+        QCOMPARE(signShown(result), QStringLiteral("LIBRA"));
+        QCOMPARE(fixture.controller.reading()->sign->englishName(), QStringLiteral("Libra"));
     }
 
     void backGivesAFreshInputWindow()
