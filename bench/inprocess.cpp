@@ -15,6 +15,7 @@
 
 #include "programfixture.h"
 #include "readings/savedreading.h"
+#include "signs/signcatalogue.h"
 #include "widgets/formstyle.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
@@ -96,7 +97,7 @@ qint64 timeFromInputWindow(const std::function<void(ProgramFixture&, frmMain*)>&
                            const std::function<void(frmMain*)>& act, QSize& resultSize)
 {
     ProgramFixture fixture;
-    if (!fixture.program.StartProgram())
+    if (!fixture.controller.StartProgram())
         fail("the program did not start");
     auto* input = fixture.loaded<frmMain>();
     waitUntilExposed(input);
@@ -113,7 +114,7 @@ qint64 timeFromInputWindow(const std::function<void(ProgramFixture&, frmMain*)>&
     if (signShown(result) != QStringLiteral("LEO"))
         fail("the result window does not show the reading asked for");
     resultSize = result->size();
-    fixture.program.UnloadAllForms();
+    fixture.controller.UnloadAllForms();
     return elapsed;
 }
 
@@ -137,7 +138,7 @@ qint64 timeReadingEntry(const QString& entry, const QString& file, QSize& result
     if (!fixture.desktop.messages.isEmpty())
         fail("a File menu entry reported a failure");
     resultSize = result->size();
-    fixture.program.UnloadAllForms();
+    fixture.controller.UnloadAllForms();
     return elapsed;
 }
 
@@ -178,7 +179,7 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     const QString savedFile = folder.filePath(QStringLiteral("leo.hcy"));
-    if (!folder.isValid() || saveReading(savedFile, QStringLiteral("Leo")).has_value())
+    if (!folder.isValid() || saveReading(savedFile, *findSign(QStringLiteral("Leo"))).has_value())
         fail("cannot write the saved reading");
 
     const auto enterBirthday = [](ProgramFixture&, frmMain* input) {

@@ -24,6 +24,8 @@ fi
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core)
 # Qt's translation tools, which compile the program's translations, and Qt's own translations.
 packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# The astronomy routines that place the Sun on a birth date, and pkg-config, through which CMake finds them.
+packages+=(liberfa-dev pkgconf)
 if [ "$mode" = test ]; then
     # The validators of the menu entry and the software-centre description, and what the Debian package
     # needs to find the libraries it depends on.

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/commandlineexport.h"
-#include "app/program.h"
+#include "app/controller.h"
 #include "app/translations.h"
 #include "platform/qtdesktop.h"
 #include "widgets/formstyle.h"
@@ -86,10 +86,9 @@ int main(int argc, char* argv[])
     FormStyle::applyApplicationStyle();
 
     QtDesktop desktop;
-    Program program(desktop);
-    QObject::connect(&program.forms(), &FormRegistry::allUnloaded, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
-    if (!program.StartProgram(commandLine.readingFile))
+    Controller controller(desktop);
+    QObject::connect(&controller, &Controller::allClosed, &app, &QApplication::quit, Qt::QueuedConnection);
+    if (!controller.StartProgram(commandLine.readingFile))
         return 0;
     return QApplication::exec();
 }

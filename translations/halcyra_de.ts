@@ -156,6 +156,24 @@
     </message>
 </context>
 <context>
+    <name>Cusp</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the date in the cusp note, in QDate::toString() form: 23 October 1990</comment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Born on the cusp: the Sun moved from %1 into %2 on %3 at %4 UTC (%5 here).</source>
+        <comment>%1 and %2 are signs, %3 a date, %4 and %5 times: in UTC and in the computer&apos;s time zone</comment>
+        <translation>An der Grenze zweier Sternzeichen geboren: Die Sonne wechselte am %3 um %4 UTC (%5 Uhr Ortszeit) vom Zeichen %1 ins Zeichen %2.</translation>
+    </message>
+    <message>
+        <source>Read the %1 reading</source>
+        <comment>%1 is a sign</comment>
+        <translation>Die Deutung für %1 lesen</translation>
+    </message>
+</context>
+<context>
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
@@ -1181,8 +1199,8 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
 <context>
     <name>frmAbout</name>
     <message>
-        <source>Halcyra v1.0</source>
-        <translation>Halcyra v1.0</translation>
+        <source>Halcyra v%1</source>
+        <translation>Halcyra v%1</translation>
     </message>
     <message>
         <source>So are you having a problem deciding on a look for your home? Let Halcyra guide you to the interior design style that suits your zodiac sign. Find out the colours, the keywords and the other attributes that suit you.</source>
@@ -1212,8 +1230,8 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
         <translation>Programmsymbol</translation>
     </message>
     <message>
-        <source>Halcyra v1.0</source>
-        <translation>Halcyra v1.0</translation>
+        <source>Halcyra v%1</source>
+        <translation>Halcyra v%1</translation>
     </message>
     <message>
         <source>Visit Us Now At %1</source>

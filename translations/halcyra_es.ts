@@ -156,6 +156,24 @@
     </message>
 </context>
 <context>
+    <name>Cusp</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the date in the cusp note, in QDate::toString() form: 23 October 1990</comment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Born on the cusp: the Sun moved from %1 into %2 on %3 at %4 UTC (%5 here).</source>
+        <comment>%1 and %2 are signs, %3 a date, %4 and %5 times: in UTC and in the computer&apos;s time zone</comment>
+        <translation>Naciste en la cúspide: el Sol pasó de %1 a %2 el %3 a las %4 UTC (%5 hora local).</translation>
+    </message>
+    <message>
+        <source>Read the %1 reading</source>
+        <comment>%1 is a sign</comment>
+        <translation>Leer la lectura de %1</translation>
+    </message>
+</context>
+<context>
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
@@ -1181,8 +1199,8 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
 <context>
     <name>frmAbout</name>
     <message>
-        <source>Halcyra v1.0</source>
-        <translation>Halcyra v1.0</translation>
+        <source>Halcyra v%1</source>
+        <translation>Halcyra v%1</translation>
     </message>
     <message>
         <source>So are you having a problem deciding on a look for your home? Let Halcyra guide you to the interior design style that suits your zodiac sign. Find out the colours, the keywords and the other attributes that suit you.</source>
@@ -1212,8 +1230,8 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
         <translation>Icono del programa</translation>
     </message>
     <message>
-        <source>Halcyra v1.0</source>
-        <translation>Halcyra v1.0</translation>
+        <source>Halcyra v%1</source>
+        <translation>Halcyra v%1</translation>
     </message>
     <message>
         <source>Visit Us Now At %1</source>

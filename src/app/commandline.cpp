@@ -1,7 +1,7 @@
 #include "commandline.h"
 
 #include "signs/inputcheck.h"
-#include "signs/sunsign.h"
+#include "signs/reading.h"
 
 #include <algorithm>
 #include <array>
@@ -63,15 +63,15 @@ QStringList withoutQtOptions(const QStringList& arguments)
     return kept;
 }
 
-// The sign of a birth date written YYYY-MM-DD, or why it has none. The date is checked as the input
+// The reading of a birth date written YYYY-MM-DD, or why it has none. The date is checked as the input
 // window checks its lists, but any year will do.
-struct BirthSign
+struct BirthReading
 {
-    std::optional<QString> sign;
+    std::optional<Reading> reading;
     QString refusal;
 };
 
-BirthSign birthSign(const QString& text)
+BirthReading birthReading(const QString& text)
 {
     static const QRegularExpression form(
         QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})")));
@@ -79,7 +79,7 @@ BirthSign birthSign(const QString& text)
     const int year = match.captured(1).toInt();
     const int month = match.captured(2).toInt();
     const int day = match.captured(3).toInt();
-    const BirthSign notADate{
+    const BirthReading notADate{
         std::nullopt,
         QCoreApplication::translate("CommandLine", "%1 is not a date of the form YYYY-MM-DD.").arg(text)};
     // The input window's lists hold no day or month beyond these, and no calendar has a year 0.
@@ -88,9 +88,7 @@ BirthSign birthSign(const QString& text)
     // The input window asks for a name before the date; here nobody is asked for one.
     if (const auto rejection = checkReadingInput(QStringLiteral("--birth-date"), day - 1, month - 1, year))
         return {std::nullopt, rejection->message};
-    const std::optional<QString> sign =
-        DetermineSunSign(static_cast<qint16>(day), englishMonthNames().at(month - 1));
-    return sign ? BirthSign{sign, {}} : notADate;
+    return {readingForBirthDate(QDate(year, month, day)), {}};
 }
 
 } // namespace
@@ -181,10 +179,10 @@ CommandLine readCommandLine(const QStringList& arguments)
     }
     request.format = *format;
     if (parser.isSet(birthDate)) {
-        const BirthSign birth = birthSign(parser.value(birthDate));
-        if (!birth.sign)
+        const BirthReading birth = birthReading(parser.value(birthDate));
+        if (!birth.reading)
             return end(birth.refusal);
-        request.birthSign = birth.sign;
+        request.birthReading = birth.reading;
     } else {
         request.readingFile = files.constFirst();
     }

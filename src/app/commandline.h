@@ -1,6 +1,7 @@
 #pragma once
 
 #include "readings/readingexport.h"
+#include "signs/reading.h"
 
 #include <optional>
 #include <QString>
@@ -17,8 +18,8 @@ struct CommandLine
         ReadingExportFormat format = ReadingExportFormat::Pdf;
         // A saved reading, checked as Open checks it only when it is read.
         std::optional<QString> readingFile;
-        // The sign of --birth-date, which has passed the input window's check.
-        std::optional<QString> birthSign;
+        // The reading of --birth-date, which has passed the input window's check.
+        std::optional<Reading> birthReading;
     };
 
     // False when the program is to end at once, with exitStatus, once it has printed the two texts.

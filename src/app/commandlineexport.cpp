@@ -20,20 +20,21 @@ ExportOutcome failed(const QString& path, const QString& why)
 
 ExportOutcome exportFromCommandLine(const CommandLine::Export& request)
 {
-    std::optional<QString> sign = request.birthSign;
+    std::optional<Reading> reading = request.birthReading;
     if (request.readingFile) {
         // The checks and the message of the input window's Open.
         const QString& path = *request.readingFile;
-        sign = hasSavedReadingExtension(path) ? readSavedReading(path) : std::nullopt;
+        const Sign* sign = hasSavedReadingExtension(path) ? readSavedReading(path) : nullptr;
         if (!sign)
             return failed(path, QCoreApplication::translate("Program", "Please Check The File."));
+        reading = Reading::ofSign(*sign);
     }
-    // Both ways of naming the reading give one of the twelve signs, so this is only a safeguard.
-    const std::optional<ReadingDocument> document = sign ? ReadingDocument::forSign(*sign) : std::nullopt;
-    if (!document)
+    // The command line asks for exactly one of the two, so this is only a safeguard.
+    if (!reading || !reading->sign)
         return failed(request.outputPath,
                       QCoreApplication::translate("ReadingExport", "It could not be drawn."));
-    if (const auto failure = writeReadingExport(request.outputPath, *document, request.format))
+    if (const auto failure =
+            writeReadingExport(request.outputPath, ReadingDocument(*reading), request.format))
         return failed(request.outputPath, *failure);
     return {};
 }

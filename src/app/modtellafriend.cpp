@@ -6,17 +6,6 @@
 #include <QCoreApplication>
 #include <QUrl>
 
-QString trimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (end > first && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.sliced(first, end - first);
-}
-
 std::optional<QString> emailRefusal(const ReferralEntries& entries)
 {
     const QString email = trimSpaces(entries.email);
@@ -29,35 +18,6 @@ std::optional<QString> emailRefusal(const ReferralEntries& entries)
     }
     return std::nullopt;
 }
-
-namespace ReferralPlaceholder {
-
-QString Name()
-{
-    return QCoreApplication::translate("ReferralPlaceholder", "Your Name");
-}
-
-QString Email()
-{
-    return QCoreApplication::translate("ReferralPlaceholder", "Your Email Address");
-}
-
-QString Message()
-{
-    return QCoreApplication::translate("ReferralPlaceholder", "Your Message");
-}
-
-QString FriendName()
-{
-    return QCoreApplication::translate("ReferralPlaceholder", "Friend's Name");
-}
-
-QString FriendEmail()
-{
-    return QCoreApplication::translate("ReferralPlaceholder", "Friend's Email Address");
-}
-
-} // namespace ReferralPlaceholder
 
 std::optional<QString> missingEntryMessage(const ReferralEntries& entries)
 {
@@ -104,21 +64,21 @@ modTellAFriend::modTellAFriend(Desktop& desktop)
     : m_desktop(desktop)
 {}
 
-void modTellAFriend::Submit(const ReferralEntries& formEntries)
+void modTellAFriend::Submit(const ReferralEntries& formEntries, QWidget* parent)
 {
     // Kept even when a test refuses them.
     entries = formEntries;
     if (const auto refusal = emailRefusal(entries)) {
-        m_desktop.showMessage(*refusal, Desktop::Icon::Critical);
+        m_desktop.showMessage(parent, *refusal, Desktop::Icon::Critical);
         return;
     }
-    SubmitReferral();
+    SubmitReferral(parent);
 }
 
-void modTellAFriend::SubmitReferral()
+void modTellAFriend::SubmitReferral(QWidget* parent)
 {
     if (const auto message = missingEntryMessage(entries)) {
-        m_desktop.showMessage(*message, Desktop::Icon::Critical);
+        m_desktop.showMessage(parent, *message, Desktop::Icon::Critical);
         return;
     }
     ReferralUrl = referralAddress(entries);

@@ -1,34 +1,12 @@
 #pragma once
 
+#include "windows/referralentries.h"
+
 #include <optional>
 #include <QString>
 
 class Desktop;
-
-// What the five referral fields of the farewell window start with, in the reader's language. A field
-// that still holds its placeholder counts as left empty.
-namespace ReferralPlaceholder {
-
-QString Name();
-QString Email();
-QString Message();
-QString FriendName();
-QString FriendEmail();
-
-} // namespace ReferralPlaceholder
-
-// The five texts a referral sends, as the farewell window's fields hold them.
-struct ReferralEntries
-{
-    QString name;
-    QString email;
-    QString message;
-    QString friendName;
-    QString friendEmail;
-};
-
-// Removes leading and trailing spaces only: tabs and line breaks are part of the text.
-QString trimSpaces(const QString& text);
+class QWidget;
 
 // The first e-mail test a referral fails, as the message that says so: two equal addresses, or one
 // lacking "@" or ".".
@@ -54,10 +32,10 @@ public:
     QString ReferralUrl;
 
     // Takes the entries of the farewell window's form and sends them, or refuses them with the message of
-    // the first test they fail: the e-mail tests, then those of SubmitReferral.
-    void Submit(const ReferralEntries& formEntries);
+    // the first test they fail, modal over parent: the e-mail tests, then those of SubmitReferral.
+    void Submit(const ReferralEntries& formEntries, QWidget* parent);
     // Refuses the entries with one message, or builds ReferralUrl and opens it.
-    void SubmitReferral();
+    void SubmitReferral(QWidget* parent);
     void OpenReferralPage() const;
 
 private:

@@ -20,6 +20,13 @@ bool install(QCoreApplication& application, const QString& file, const QString& 
     return true;
 }
 
+// Dates and month names written into a text follow the language the text is in.
+QString speak(const QLocale& locale, const QString& code)
+{
+    QLocale::setDefault(locale);
+    return code;
+}
+
 } // namespace
 
 QString installTranslations(QCoreApplication& application, const QStringList& languages)
@@ -27,15 +34,16 @@ QString installTranslations(QCoreApplication& application, const QStringList& la
     // In the reader's order of preference: English, which needs no translation, ends the search as
     // surely as a language the program speaks.
     for (const QString& language : languages) {
-        const QString code = QLocale(language).name().section(QLatin1Char('_'), 0, 0);
+        const QLocale locale(language);
+        const QString code = locale.name().section(QLatin1Char('_'), 0, 0);
         if (code == QLatin1String("en") || code == QLatin1String("C"))
-            return QStringLiteral("en");
+            return speak(QLocale(QLocale::English, locale.territory()), QStringLiteral("en"));
         if (!install(application, QStringLiteral("halcyra_") + code, ProgramTranslations))
             continue;
         // Qt's own texts follow the program's language; without them Qt's dialogs stay in English.
         install(application, QStringLiteral("qtbase_") + code,
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        return code;
+        return speak(locale, code);
     }
-    return QStringLiteral("en");
+    return speak(QLocale(QLocale::English), QStringLiteral("en"));
 }

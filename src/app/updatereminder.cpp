@@ -38,6 +38,8 @@ void RunUpdateReminder(Desktop& desktop, const modHelp& help)
         return;
 
     const Desktop::Answer answer = desktop.showMessage(
+        // Before any window: there is none for it to belong to.
+        nullptr,
         QCoreApplication::translate(
             "UpdateReminder",
             "There maybe an update to this software available\rDo you want to check for an update?"),

@@ -8,6 +8,7 @@
 class QMimeData;
 class QPrinter;
 class QUrl;
+class QWidget;
 
 // The program's contact with the desktop: the browser, message boxes, file dialogs, the per-user settings
 // store, the single-copy lock, the hand-over of a saved reading to the copy that runs, the calendar, the
@@ -50,12 +51,16 @@ public:
     // Hands the address to the default browser and returns at once; the outcome is not reported.
     virtual void openUrl(const QUrl& url) = 0;
 
+    // Every box and dialog below is modal over parent, the window it concerns, and is kept with it; a
+    // null parent is only for what comes before any window (the update reminder at start-up).
+
     // A modal box titled with the application's name; returns the button pressed.
-    virtual Answer showMessage(const QString& text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
+    virtual Answer showMessage(QWidget* parent, const QString& text, Icon icon,
+                               Buttons buttons = Buttons::Ok) = 0;
 
     // The chosen full path, or an empty text when the user cancels.
-    virtual QString getOpenFileName(const FileDialog& dialog) = 0;
-    virtual QString getSaveFileName(const FileDialog& dialog) = 0;
+    virtual QString getOpenFileName(QWidget* parent, const FileDialog& dialog) = 0;
+    virtual QString getSaveFileName(QWidget* parent, const FileDialog& dialog) = 0;
 
     // The per-user store of texts by section and key. A missing entry reads as the empty text.
     virtual QString setting(const QString& section, const QString& key) = 0;
@@ -85,7 +90,7 @@ public:
     // Taking a reading out of the program.
     // The system's print dialog for the printer, which it sets up as the user chooses; false when the
     // user cancels.
-    virtual bool choosePrinter(QPrinter& printer) = 0;
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // Puts the content on the clipboard in place of what was there.
     virtual void setClipboard(std::unique_ptr<QMimeData> content) = 0;
 };

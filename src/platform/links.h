@@ -30,6 +30,9 @@ class modHelp
 public:
     explicit modHelp(Desktop& desktop);
 
+    // The page a window's link or menu entry asked for.
+    void open(WebPage page) const;
+
     void OpenHomePage() const;
     void OpenSoftwareCatalogue() const;
     void OpenOnlineHelp() const;
@@ -39,7 +42,5 @@ public:
     void OpenCoBrandPage() const;
 
 private:
-    void open(WebPage page) const;
-
     Desktop& m_desktop;
 };

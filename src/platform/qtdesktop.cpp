@@ -47,8 +47,9 @@ QString writeProtection(const QString& path)
 class OpenFileDialog : public QFileDialog
 {
 public:
-    OpenFileDialog(const QString& title, const QString& folder, const QString& defaultExtension)
-        : QFileDialog(QApplication::activeWindow(), title, folder)
+    OpenFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                   const QString& defaultExtension)
+        : QFileDialog(parent, title, folder)
         , m_defaultExtension(defaultExtension)
     {
         setAcceptMode(AcceptOpen);
@@ -72,12 +73,12 @@ private:
     QString m_defaultExtension;
 };
 
-std::unique_ptr<QFileDialog> makeFileDialog(const Desktop::FileDialog& spec, QFileDialog::AcceptMode mode,
-                                            const QString& folder)
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const Desktop::FileDialog& spec,
+                                            QFileDialog::AcceptMode mode, const QString& folder)
 {
     if (mode == QFileDialog::AcceptOpen)
-        return std::make_unique<OpenFileDialog>(spec.title, folder, spec.defaultExtension);
-    auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), spec.title, folder);
+        return std::make_unique<OpenFileDialog>(parent, spec.title, folder, spec.defaultExtension);
+    auto dialog = std::make_unique<QFileDialog>(parent, spec.title, folder);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(spec.defaultExtension);
@@ -87,11 +88,11 @@ std::unique_ptr<QFileDialog> makeFileDialog(const Desktop::FileDialog& spec, QFi
 // Both dialogs refuse read-only files and files in write-protected folders, so a reading is only ever
 // opened from, and saved to, a place where it can be saved again. The check runs after the dialog
 // closes, because a native dialog never calls back into ours.
-QString runFileDialog(const Desktop::FileDialog& spec, QFileDialog::AcceptMode mode)
+QString runFileDialog(QWidget* parent, const Desktop::FileDialog& spec, QFileDialog::AcceptMode mode)
 {
     QString folder;
     for (;;) {
-        const std::unique_ptr<QFileDialog> dialog = makeFileDialog(spec, mode, folder);
+        const std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, spec, mode, folder);
         dialog->setNameFilter(spec.nameFilter);
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return {};
@@ -99,7 +100,7 @@ QString runFileDialog(const Desktop::FileDialog& spec, QFileDialog::AcceptMode m
         const QString refusal = writeProtection(path);
         if (refusal.isEmpty())
             return path;
-        QMessageBox::warning(QApplication::activeWindow(), spec.title, refusal);
+        QMessageBox::warning(parent, spec.title, refusal);
         const QFileInfo refused(path);
         folder = refused.absoluteDir().exists() ? refused.absolutePath() : QString();
     }
@@ -137,15 +138,14 @@ void QtDesktop::openUrl(const QUrl& url)
     QDesktopServices::openUrl(url);
 }
 
-Desktop::Answer QtDesktop::showMessage(const QString& text, Icon icon, Buttons buttons)
+Desktop::Answer QtDesktop::showMessage(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
 {
     // The program's texts break their lines with a carriage return, which a label would not show.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                     QStringLiteral("Halcyra"), shown,
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -156,14 +156,14 @@ Desktop::Answer QtDesktop::showMessage(const QString& text, Icon icon, Buttons b
     }
 }
 
-QString QtDesktop::getOpenFileName(const FileDialog& dialog)
+QString QtDesktop::getOpenFileName(QWidget* parent, const FileDialog& dialog)
 {
-    return runFileDialog(dialog, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen);
 }
 
-QString QtDesktop::getSaveFileName(const FileDialog& dialog)
+QString QtDesktop::getSaveFileName(QWidget* parent, const FileDialog& dialog)
 {
-    return runFileDialog(dialog, QFileDialog::AcceptSave);
+    return runFileDialog(parent, dialog, QFileDialog::AcceptSave);
 }
 
 QString QtDesktop::setting(const QString& section, const QString& key)
@@ -247,9 +247,9 @@ double QtDesktop::randomFraction()
     return m_random.generateDouble();
 }
 
-bool QtDesktop::choosePrinter(QPrinter& printer)
+bool QtDesktop::choosePrinter(QWidget* parent, QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

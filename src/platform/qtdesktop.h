@@ -22,9 +22,9 @@ public:
     static QString programName();
 
     void openUrl(const QUrl& url) override;
-    Answer showMessage(const QString& text, Icon icon, Buttons buttons) override;
-    QString getOpenFileName(const FileDialog& dialog) override;
-    QString getSaveFileName(const FileDialog& dialog) override;
+    Answer showMessage(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    QString getOpenFileName(QWidget* parent, const FileDialog& dialog) override;
+    QString getSaveFileName(QWidget* parent, const FileDialog& dialog) override;
     QString setting(const QString& section, const QString& key) override;
     bool saveSetting(const QString& section, const QString& key, const QString& value) override;
     bool isAnotherInstanceRunning() override;
@@ -36,7 +36,7 @@ public:
     void seedRandomFromTimer() override;
     double randomFraction() override;
 
-    bool choosePrinter(QPrinter& printer) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void setClipboard(std::unique_ptr<QMimeData> content) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "readingdocument.h"
 
+#include "signs/cuspnote.h"
 #include "signs/readingcaptions.h"
 #include "signs/signcatalogue.h"
 #include "signs/signcolours.h"
@@ -39,22 +40,18 @@ QString swatch(const NamedColour& colour)
 
 } // namespace
 
-std::optional<ReadingDocument> ReadingDocument::forSign(const QString& signName)
+ReadingDocument::ReadingDocument(const Reading& reading)
+    : m_reading(reading)
+    , m_shownSignName(reading.sign->shownName())
+    , m_cuspNote(reading.cusp ? ::cuspNote(*reading.cusp) : QString())
+    , m_picturePath(reading.sign->picture())
+    , m_sections{section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *reading.sign),
+                 section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *reading.sign)}
 {
-    const Sign* sign = findSign(signName);
-    if (!sign)
-        return std::nullopt;
-
-    ReadingDocument document;
-    document.m_signName = signName;
-    document.m_shownSignName = sign->shownName();
-    document.m_picturePath = sign->picture();
-    document.m_sections = {section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *sign),
-                           section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *sign)};
     for (const Trait trait : {Trait::Positive, Trait::Negative})
-        document.m_traits[int(trait)] = {
-            ReadingCaptions::shown(ReadingCaptions::Traits[int(trait)]), sign->shownTraits(trait), {}};
-    return document;
+        m_traits[int(trait)] = {ReadingCaptions::shown(ReadingCaptions::Traits[int(trait)]),
+                                reading.sign->shownTraits(trait),
+                                {}};
 }
 
 QString ReadingDocument::title() const
@@ -65,6 +62,8 @@ QString ReadingDocument::title() const
 QString ReadingDocument::plainText() const
 {
     QString text = heading() + QLatin1Char('\n');
+    if (!m_cuspNote.isEmpty())
+        text += QLatin1Char('\n') + m_cuspNote + QLatin1Char('\n');
     for (const Section& section : m_sections) {
         text += QLatin1Char('\n');
         for (const Cell& cell : section.cells)
@@ -81,6 +80,8 @@ QString ReadingDocument::html() const
         QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
                        "<body style=\"color: black; background: white\">\n<h1>%2</h1>\n<h2>%3</h2>\n")
             .arg(escaped(title()), escaped(heading()), escaped(m_shownSignName.toUpper()));
+    if (!m_cuspNote.isEmpty())
+        html += QStringLiteral("<p>%1</p>\n").arg(escaped(m_cuspNote));
     for (const Section& section : m_sections) {
         html += QStringLiteral("<h3>%1</h3>\n<table>\n").arg(escaped(section.name));
         for (const Cell& cell : section.cells) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "signs/reading.h"
 #include "signs/signcolours.h"
 
 #include <array>
@@ -25,28 +26,31 @@ public:
         QList<Cell> cells;
     };
 
-    // Nothing for a name that is no sign, spelled exactly as in the sign catalogue.
-    static std::optional<ReadingDocument> forSign(const QString& signName);
+    explicit ReadingDocument(const Reading& reading);
 
     static QString heading() { return QStringLiteral("Halcyra"); }
-    QString signName() const { return m_signName; }           // "Aquarius", as the catalogue keeps it
+    const Sign& sign() const { return *m_reading.sign; }
     QString shownSignName() const { return m_shownSignName; } // in the reader's language: "Wassermann"
     QString title() const;                                    // "Halcyra reading: Aquarius"
-    QString picturePath() const { return m_picturePath; }     // the sign's drawing, an SVG resource
+    // On the cusp, the sentence that says so ("Born on the cusp: ..."); otherwise empty.
+    QString cuspNote() const { return m_cuspNote; }
+    QString picturePath() const { return m_picturePath; } // the sign's drawing, an SVG resource
 
     // The design page, then the sun-sign page.
     const std::array<Section, 2>& sections() const { return m_sections; }
     // The positive and the negative traits, each a caption and a paragraph.
     const std::array<Cell, 2>& traits() const { return m_traits; }
 
-    // One "caption: value" line per cell, then the paragraphs under their captions.
+    // The heading, the note of a reading on the cusp, one "caption: value" line per cell, then the
+    // paragraphs under their captions.
     QString plainText() const;
     // The same, with a swatch of each colour beside the value that names it.
     QString html() const;
 
 private:
-    QString m_signName;
+    Reading m_reading;
     QString m_shownSignName;
+    QString m_cuspNote;
     QString m_picturePath;
     std::array<Section, 2> m_sections;
     std::array<Cell, 2> m_traits;

@@ -14,14 +14,44 @@
 
 namespace {
 
-void exportReading(Desktop& desktop, const Desktop::FileDialog& dialog, const QString& what,
+void exportReading(Desktop& desktop, QWidget* parent, const Desktop::FileDialog& dialog, const QString& what,
                    const ReadingDocument& document, ReadingExportFormat format)
 {
-    const QString path = desktop.getSaveFileName(dialog);
+    const QString path = desktop.getSaveFileName(parent, dialog);
     if (path.isEmpty())
         return;
     if (const auto failure = writeReadingExport(path, document, format))
-        desktop.showMessage(notSavedMessage(what, path, *failure), Desktop::Icon::Critical);
+        desktop.showMessage(parent, notSavedMessage(what, path, *failure), Desktop::Icon::Critical);
+}
+
+void printReading(Desktop& desktop, QWidget* parent, const ReadingDocument& document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(readingPageLayout());
+    printer.setDocName(document.title());
+    printer.setCreator(ReadingDocument::heading());
+    if (!desktop.choosePrinter(parent, printer))
+        return;
+    if (paintReading(document, printer))
+        return;
+    // A print dialog also offers printing into a file.
+    const QString reason =
+        printer.outputFileName().isEmpty()
+            ? QCoreApplication::translate("ReadingExport", "The printer %1 could not be used.")
+                  .arg(printer.printerName())
+            : QCoreApplication::translate("ReadingExport", "The file %1 could not be written.")
+                  .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    desktop.showMessage(
+        parent, QCoreApplication::translate("ReadingExport", "The reading was not printed.\n%1").arg(reason),
+        Desktop::Icon::Critical);
+}
+
+void copyReading(Desktop& desktop, const ReadingDocument& document)
+{
+    auto content = std::make_unique<QMimeData>();
+    content->setText(document.plainText());
+    content->setHtml(document.html());
+    desktop.setClipboard(std::move(content));
 }
 
 } // namespace
@@ -54,9 +84,7 @@ QByteArray readingExportBytes(const ReadingDocument& document, ReadingExportForm
     case ReadingExportFormat::Html:
         return document.html().toUtf8();
     case ReadingExportFormat::Palette:
-        if (const Sign* sign = findSign(document.signName()))
-            return signPalette(sign->index);
-        return {};
+        return signPalette(document.sign().index);
     }
     return {};
 }
@@ -70,52 +98,31 @@ std::optional<QString> writeReadingExport(const QString& path, const ReadingDocu
     return writeWholeFile(path, bytes);
 }
 
-void printReading(Desktop& desktop, const ReadingDocument& document)
+void takeReadingOut(ReadingOutput output, const ReadingDocument& document, Desktop& desktop, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(readingPageLayout());
-    printer.setDocName(document.title());
-    printer.setCreator(ReadingDocument::heading());
-    if (!desktop.choosePrinter(printer))
+    switch (output) {
+    case ReadingOutput::Print:
+        printReading(desktop, parent, document);
         return;
-    if (paintReading(document, printer))
+    case ReadingOutput::Pdf:
+        exportReading(desktop, parent, exportPdfDialog(),
+                      QCoreApplication::translate("ReadingExport", "The PDF"), document,
+                      ReadingExportFormat::Pdf);
         return;
-    // A print dialog also offers printing into a file.
-    const QString reason =
-        printer.outputFileName().isEmpty()
-            ? QCoreApplication::translate("ReadingExport", "The printer %1 could not be used.")
-                  .arg(printer.printerName())
-            : QCoreApplication::translate("ReadingExport", "The file %1 could not be written.")
-                  .arg(QDir::toNativeSeparators(printer.outputFileName()));
-    desktop.showMessage(
-        QCoreApplication::translate("ReadingExport", "The reading was not printed.\n%1").arg(reason),
-        Desktop::Icon::Critical);
-}
-
-void exportReadingAsPdf(Desktop& desktop, const ReadingDocument& document)
-{
-    exportReading(desktop, exportPdfDialog(), QCoreApplication::translate("ReadingExport", "The PDF"),
-                  document, ReadingExportFormat::Pdf);
-}
-
-void exportReadingAsPicture(Desktop& desktop, const ReadingDocument& document)
-{
-    exportReading(desktop, exportPictureDialog(), QCoreApplication::translate("ReadingExport", "The picture"),
-                  document, ReadingExportFormat::Png);
-}
-
-void exportReadingPalette(Desktop& desktop, const ReadingDocument& document)
-{
-    exportReading(desktop, exportPaletteDialog(), QCoreApplication::translate("ReadingExport", "The palette"),
-                  document, ReadingExportFormat::Palette);
-}
-
-void copyReading(Desktop& desktop, const ReadingDocument& document)
-{
-    auto content = std::make_unique<QMimeData>();
-    content->setText(document.plainText());
-    content->setHtml(document.html());
-    desktop.setClipboard(std::move(content));
+    case ReadingOutput::Picture:
+        exportReading(desktop, parent, exportPictureDialog(),
+                      QCoreApplication::translate("ReadingExport", "The picture"), document,
+                      ReadingExportFormat::Png);
+        return;
+    case ReadingOutput::Palette:
+        exportReading(desktop, parent, exportPaletteDialog(),
+                      QCoreApplication::translate("ReadingExport", "The palette"), document,
+                      ReadingExportFormat::Palette);
+        return;
+    case ReadingOutput::Copy:
+        copyReading(desktop, document);
+        return;
+    }
 }
 
 Desktop::FileDialog exportPdfDialog()

@@ -7,6 +7,7 @@
 #include <QString>
 
 class ReadingDocument;
+class QWidget;
 
 // The files a reading can be taken out as. The File menu and the command line write the same bytes.
 enum class ReadingExportFormat
@@ -29,20 +30,20 @@ QByteArray readingExportBytes(const ReadingDocument& document, ReadingExportForm
 [[nodiscard]] std::optional<QString> writeReadingExport(const QString& path, const ReadingDocument& document,
                                                         ReadingExportFormat format);
 
-// What the result window's File menu does with a reading. Each asks the user through the desktop and
-// tells of a failure in a critical message, never of success.
+// What the result window's File menu takes a reading out as.
+enum class ReadingOutput
+{
+    Print,   // the system's print dialog, then the pages on the chosen printer
+    Pdf,     // a Save dialog, then the PDF
+    Picture, // a Save dialog, then the PNG
+    Palette, // a Save dialog, then the sign's colours as a GIMP palette
+    Copy,    // the reading as plain text and as HTML on the clipboard
+};
 
-// The system's print dialog, then the pages on the chosen printer.
-void printReading(Desktop& desktop, const ReadingDocument& document);
-
-// A Save dialog, then the file written whole or not at all: an old file stays as it was on failure.
-void exportReadingAsPdf(Desktop& desktop, const ReadingDocument& document);
-void exportReadingAsPicture(Desktop& desktop, const ReadingDocument& document);
-// The sign's colours as a GIMP palette, for a paint or layout program.
-void exportReadingPalette(Desktop& desktop, const ReadingDocument& document);
-
-// The reading as plain text and as HTML, for pasting into a message or an editor.
-void copyReading(Desktop& desktop, const ReadingDocument& document);
+// Takes the reading out as the File menu entry asks, through the desktop, with every dialog and message
+// modal over parent. A file is written whole or not at all, so an old file stays as it was on failure.
+// A failure is told in a critical message, never a success.
+void takeReadingOut(ReadingOutput output, const ReadingDocument& document, Desktop& desktop, QWidget* parent);
 
 Desktop::FileDialog exportPdfDialog();
 Desktop::FileDialog exportPictureDialog();

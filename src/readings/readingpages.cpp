@@ -210,8 +210,13 @@ ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& 
     const qreal signTop = headingHeight + pages.mm(1);
     const qreal signHeight =
         pages.addText(0, signTop, textWidth, signFont, document.shownSignName().toUpper());
+    qreal textBottom = signTop + signHeight;
+    if (!document.cuspNote().isEmpty()) {
+        const qreal noteTop = textBottom + pages.mm(2);
+        textBottom = noteTop + pages.addText(0, noteTop, textWidth, font, document.cuspNote());
+    }
     pages.addPicture(QRectF(width - pictureSide, 0, pictureSide, pictureSide));
-    const qreal ruleTop = std::max(signTop + signHeight, pictureSide) + pages.mm(3);
+    const qreal ruleTop = std::max(textBottom, pictureSide) + pages.mm(3);
     pages.addRule(ruleTop);
     pages.endUnit(ruleTop, pages.mm(5));
 

@@ -10,7 +10,8 @@ class QPaintDevice;
 class QPainter;
 class ReadingDocument;
 
-// A reading laid out on pages, black on white: the heading, the sign's name and picture, each page's
+// A reading laid out on pages, black on white: the heading, the sign's name and picture with the note of
+// a reading on the cusp, each page's
 // captions with their values beside them and a swatch of each colour a value names after its text, then
 // the two trait paragraphs. A caption never ends a page
 // without its value, and a section's name never ends a page without its first value.

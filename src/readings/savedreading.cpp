@@ -47,7 +47,7 @@ QString sunSignNameFromSavedReading(const QByteArray& bytes)
     return sunSignNameFromSavedReading(buffer);
 }
 
-std::optional<QString> readSavedReading(const QString& path)
+const Sign* readSavedReading(const QString& path)
 {
     // Opening a named pipe for reading waits for a writer, unless it is opened without blocking. The
     // type is then checked on the opened file itself, so that nothing swapped in after a check by name
@@ -58,16 +58,13 @@ std::optional<QString> readSavedReading(const QString& path)
     QFile file;
     if (!descriptor.isValid() || ::fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         !file.open(descriptor.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return std::nullopt;
-    const QString name = sunSignNameFromSavedReading(file);
-    if (!findSign(name))
-        return std::nullopt;
-    return name;
+        return nullptr;
+    return findSign(sunSignNameFromSavedReading(file));
 }
 
-std::optional<QString> saveReading(const QString& path, const QString& sunSignName)
+std::optional<QString> saveReading(const QString& path, const Sign& sign)
 {
-    return writeWholeFile(path, savedReadingBytes(sunSignName));
+    return writeWholeFile(path, savedReadingBytes(sign.englishName()));
 }
 
 QString savingFailedMessage(const QString& path, const QString& reason)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QIODevice;
+struct Sign;
 
 // A saved reading is a file of one line: the scrambled sun-sign name in ISO 8859-1, ended by CR LF.
 // Nothing else is kept; everything a reading shows follows from the sign.
@@ -19,14 +20,14 @@ QByteArray savedReadingBytes(const QString& sunSignName);
 QString sunSignNameFromSavedReading(QIODevice& device);
 QString sunSignNameFromSavedReading(const QByteArray& bytes);
 
-// The sign a saved reading names: one of the twelve sign names. Nothing when the file is missing, cannot
-// be read, is not a regular file, or its first line names no sign. Never waits for a writer, so a named
-// pipe or a device is refused at once.
-std::optional<QString> readSavedReading(const QString& path);
+// The sign a saved reading names. Null when the file is missing, cannot be read, is not a regular file,
+// or its first line names no sign. Never waits for a writer, so a named pipe or a device is refused at
+// once.
+const Sign* readSavedReading(const QString& path);
 
 // Writes the whole file or nothing: a save that fails leaves whatever was there before, and returns why
 // it failed, in words for the user.
-[[nodiscard]] std::optional<QString> saveReading(const QString& path, const QString& sunSignName);
+[[nodiscard]] std::optional<QString> saveReading(const QString& path, const Sign& sign);
 
 // What the user is told when a reading could not be written to the path.
 QString savingFailedMessage(const QString& path, const QString& reason);

@@ -1,6 +1,7 @@
 #include "inputcheck.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 namespace {
 
@@ -22,7 +23,7 @@ std::optional<InputRejection> checkReadingInput(const QString& name, int dayPosi
                               Desktop::Icon::Critical, true};
 
     const int day = dayPosition + 1;
-    const int lastDayOfFebruary = year % 4 == 0 ? 29 : 28;
+    const int lastDayOfFebruary = QDate::isLeapYear(year) ? 29 : 28;
     if (monthPosition == February && day > lastDayOfFebruary)
         return InputRejection{
             QCoreApplication::translate("InputCheck", "Please Enter Correct Date Or Month!"),

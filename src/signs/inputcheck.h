@@ -16,7 +16,7 @@ struct InputRejection
 };
 
 // Checks, in order, that a name was typed and that the day exists in the month. Positions are those of
-// the day list ("1" first) and the month list ("January" first); every year divisible by 4 is a leap
-// year, 1900 included.
+// the day list ("1" first) and the month list ("January" first); leap years are the Gregorian calendar's,
+// so 29 February 1900 and 2100 do not exist and 29 February 2000 does.
 std::optional<InputRejection> checkReadingInput(const QString& name, int dayPosition, int monthPosition,
                                                 int year);

@@ -1,59 +1,38 @@
 #include "modhalcyra.h"
 
+#include "signs/readingcaptions.h"
 #include "signs/resultpages.h"
 #include "signs/signcatalogue.h"
 #include "signs/signcolours.h"
 
 namespace {
 
-constexpr ReadingValue SunSignPageValues[] = {
-    ReadingValue::SunSign,       ReadingValue::Element,    ReadingValue::RulingPlanet,
-    ReadingValue::LuckyNumber,   ReadingValue::LuckyColor, ReadingValue::LuckyDay,
-    ReadingValue::BirthStone,    ReadingValue::Quality,    ReadingValue::Compatibility,
-    ReadingValue::FamousPersons,
-};
-
-constexpr ReadingValue DesignPageValues[] = {
-    ReadingValue::DesignStyle,          ReadingValue::DesignKeywords,
-    ReadingValue::DesignFavouriteColor, ReadingValue::DesignOtherFavouriteColors,
-    ReadingValue::DesignSignature,      ReadingValue::DesignAttributes,
-    ReadingValue::DesignSunSign,
-};
-
-// Writes a value's text and, for a value that names colours, its colours.
-void writeValue(ResultPages& page, const Sign& sign, ReadingValue value)
+template <std::size_t N>
+void writeValues(ResultPages& pages, const Sign& sign, const ReadingCaptions::Caption (&captions)[N])
 {
-    // Shown in the reader's language; the colours go by the English names the colour table knows.
-    page.setResultText(value, sign.shownValue(value));
-    if (namesColours(value))
-        page.setResultColours(value, cellColours(sign.englishValue(value)));
+    for (const auto& [value, caption] : captions) {
+        // Shown in the reader's language; the colours go by the English names the colour table knows.
+        pages.setResultText(value, sign.shownValue(value));
+        if (namesColours(value))
+            pages.setResultColours(value, cellColours(sign.englishValue(value)));
+    }
 }
 
 } // namespace
 
 namespace modHalcyra {
 
-void ShowSunSignDetails(const QString& sunSignName, const PagesAccess& pages)
+void ShowSunSignDetails(const Sign& sign, ResultPages& pages)
 {
-    const Sign* sign = findSign(sunSignName);
-    if (!sign)
-        return;
-    ResultPages& page = pages();
-    for (const ReadingValue value : SunSignPageValues)
-        writeValue(page, *sign, value);
+    writeValues(pages, sign, ReadingCaptions::SunSignPage);
     for (const Trait trait : {Trait::Positive, Trait::Negative})
-        page.setTraitsText(trait, sign->shownTraits(trait));
+        pages.setTraitsText(trait, sign.shownTraits(trait));
 }
 
-void ShowDesignDetails(const QString& sunSignName, const PagesAccess& pages)
+void ShowDesignDetails(const Sign& sign, ResultPages& pages)
 {
-    const Sign* sign = findSign(sunSignName);
-    if (!sign)
-        return;
-    ResultPages& page = pages();
-    for (const ReadingValue value : DesignPageValues)
-        writeValue(page, *sign, value);
-    page.setSignPicture(sign->picture());
+    writeValues(pages, sign, ReadingCaptions::DesignPage);
+    pages.setSignPicture(sign.picture());
 }
 
 } // namespace modHalcyra

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <QString>
-
 class ResultPages;
+struct Sign;
 
-// The two operations that write a sign's texts and picture into the result window, from the sign
-// catalogue. A name that is no sign writes nothing.
+// The two operations that write a sign's texts and picture into the pages of a reading, in the order
+// the captions stand (ReadingCaptions).
 namespace modHalcyra {
 
-// Gives the pages to write to; it is only called when there is something to write, because reaching
-// the result window loads it.
-using PagesAccess = std::function<ResultPages&()>;
-
-void ShowSunSignDetails(const QString& sunSignName, const PagesAccess& pages);
-void ShowDesignDetails(const QString& sunSignName, const PagesAccess& pages);
+void ShowSunSignDetails(const Sign& sign, ResultPages& pages);
+void ShowDesignDetails(const Sign& sign, ResultPages& pages);
 
 } // namespace modHalcyra

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <QApplication>
+#include <QCoreApplication>
 #include <qdrawutil.h>
 #include <QGroupBox>
 #include <QIconEngine>
@@ -268,7 +269,7 @@ void useSystemColours(QWidget* widget)
 void setUpWindow(QWidget* window, const QString& name, Qt::WindowFlags extraButtons)
 {
     window->setObjectName(name);
-    window->setWindowTitle(QStringLiteral("Halcyra v1.0"));
+    window->setWindowTitle(QStringLiteral("Halcyra v%1").arg(QCoreApplication::applicationVersion()));
     const Qt::WindowFlags type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
     window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | extraButtons);

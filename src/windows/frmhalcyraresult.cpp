@@ -1,11 +1,7 @@
 #include "frmhalcyraresult.h"
 
-#include "platform/desktop.h"
-#include "platform/links.h"
-#include "readings/readingdocument.h"
-#include "readings/readingexport.h"
-#include "readings/savedreading.h"
-#include "signs/currentreading.h"
+#include "signs/cuspnote.h"
+#include "signs/modhalcyra.h"
 #include "signs/readingcaptions.h"
 #include "widgets/artwork.h"
 #include "widgets/colourswatches.h"
@@ -17,6 +13,7 @@
 
 #include <algorithm>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPainter>
@@ -68,16 +65,38 @@ QFrame* makePage(PageStack* stack, QWidget* client, const QRect& place, const ch
 
 } // namespace
 
-frmHalcyraResult::frmHalcyraResult(Desktop& desktop, const modHelp& help, const CurrentReading& reading)
-    : m_desktop(desktop)
-    , m_help(help)
-    , m_reading(reading)
+frmHalcyraResult::frmHalcyraResult()
 {
     setUpWindow(this, QStringLiteral("frmHalcyraResult"), Qt::WindowMinimizeButtonHint);
     buildMenus();
     buildControls();
     setFixedClientSize(this, Twips(this).size(9555, 6780));
     centreOnScreen(this);
+    // It opens on the design page.
+    TS->setCurrentIndex(DesignTab);
+    TS_Click();
+}
+
+void frmHalcyraResult::setReading(const Reading& reading)
+{
+    modHalcyra::ShowSunSignDetails(*reading.sign, *this);
+    modHalcyra::ShowDesignDetails(*reading.sign, *this);
+
+    // Off the cusp nothing of it shows, and the link is out of the keyboard's way.
+    const Sign* other = reading.otherSign();
+    if (!other && !lblCusp)
+        return;
+    if (!lblCusp)
+        buildCuspNote();
+    lblCusp->setVisible(other);
+    lblOtherSign->setVisible(other);
+    if (!other)
+        return;
+    lblCusp->setText(cuspNote(*reading.cusp));
+    lblOtherSign->setText(otherSignLinkText(*other));
+    // Read out with the link, which the keyboard reaches, as well as where it stands.
+    lblOtherSign->setAccessibleDescription(lblCusp->text());
+    fitToText(lblOtherSign);
 }
 
 // What a page shows before a reading is written into it.
@@ -100,34 +119,36 @@ void frmHalcyraResult::buildMenus()
 {
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QAction* mnuBack = mnuFile->addAction(tr("&Back"), this, &frmHalcyraResult::cmdBack_Click);
+    QAction* mnuBack = mnuFile->addAction(tr("&Back"), this, &frmHalcyraResult::backRequested);
     mnuBack->setObjectName(QStringLiteral("mnuBack"));
     mnuFile->addSeparator();
-    struct ReadingEntry
+    struct OutputEntry
     {
         const char* name;
         const char* text;
-        ReadingAction act;
+        ReadingOutput output;
     };
-    static constexpr ReadingEntry ReadingEntries[] = {
-        {"mnuPrint", QT_TR_NOOP("&Print..."), printReading},
-        {"mnuExportPdf", QT_TR_NOOP("Export as P&DF..."), exportReadingAsPdf},
-        {"mnuExportPicture", QT_TR_NOOP("Export as Pic&ture..."), exportReadingAsPicture},
-        {"mnuExportPalette", QT_TR_NOOP("Export P&alette..."), exportReadingPalette},
-        {"mnuCopyReading", QT_TR_NOOP("&Copy Reading"), copyReading},
+    static constexpr OutputEntry OutputEntries[] = {
+        {"mnuPrint", QT_TR_NOOP("&Print..."), ReadingOutput::Print},
+        {"mnuExportPdf", QT_TR_NOOP("Export as P&DF..."), ReadingOutput::Pdf},
+        {"mnuExportPicture", QT_TR_NOOP("Export as Pic&ture..."), ReadingOutput::Picture},
+        {"mnuExportPalette", QT_TR_NOOP("Export P&alette..."), ReadingOutput::Palette},
+        {"mnuCopyReading", QT_TR_NOOP("&Copy Reading"), ReadingOutput::Copy},
     };
-    for (const ReadingEntry& readingEntry : ReadingEntries) {
-        const ReadingAction act = readingEntry.act;
-        QAction* entry = mnuFile->addAction(tr(readingEntry.text), this, [this, act] { actOnReading(act); });
-        entry->setObjectName(QLatin1String(readingEntry.name));
-        if (act == printReading)
+    for (const OutputEntry& outputEntry : OutputEntries) {
+        const ReadingOutput output = outputEntry.output;
+        QAction* entry =
+            mnuFile->addAction(tr(outputEntry.text), this, [this, output] { emit outputRequested(output); });
+        entry->setObjectName(QLatin1String(outputEntry.name));
+        if (output == ReadingOutput::Print)
             entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     }
     mnuFile->addSeparator();
     QAction* mnuExit = mnuFile->addAction(tr("E&xit"), this, &frmHalcyraResult::mnuExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    addHelpAndDonateMenus(this, m_help, [this] { emit aboutRequested(); });
+    addHelpAndDonateMenus(
+        this, [this](WebPage page) { emit linkActivated(page); }, [this] { emit aboutRequested(); });
 }
 
 void frmHalcyraResult::buildControls()
@@ -140,7 +161,7 @@ void frmHalcyraResult::buildControls()
         addTealLink(tr("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
                     client, QStringLiteral("Label61"));
     twips.place(Label61, 30, 0, 9495, 195);
-    connect(Label61, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
+    connect(Label61, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
 
     // The tab strip's tabs above a panel; the page of the selected tab lies on the panel.
     TS = new QTabBar(client);
@@ -187,19 +208,19 @@ void frmHalcyraResult::buildControls()
     lblCobrand->setWordWrap(true);
     setBackground(lblCobrand, Black);
     twips.place(lblCobrand, 120, 165, 8025, 615);
-    connect(lblCobrand, &LinkLabel::clicked, this, [this] { m_help.OpenCoBrandPage(); });
+    connect(lblCobrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::CoBrand); });
 
     auto* cmdBack = new QPushButton(tr("&Back"), client);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     styleGreyButton(cmdBack, 8.25);
     twips.place(cmdBack, 8400, 5975, 1000, 350);
-    connect(cmdBack, &QPushButton::clicked, this, &frmHalcyraResult::cmdBack_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmHalcyraResult::backRequested);
 
     auto* cmdSave = new QPushButton(tr("&Save"), client);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     styleGreyButton(cmdSave, 8.25);
     twips.place(cmdSave, 8400, 6375, 1000, 350);
-    connect(cmdSave, &QPushButton::clicked, this, &frmHalcyraResult::cmdSave_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmHalcyraResult::saveRequested);
 
     setTabOrder(TS, cmdBack);
     setTabOrder(cmdBack, cmdSave);
@@ -293,6 +314,23 @@ void frmHalcyraResult::buildSunSignPage()
     picSunSign->setScaledContents(true);
     twips.place(picSunSign, 6140, 220, 3000, 3000);
     picSunSign->setPixmap(samplePicture(picSunSign->size()));
+}
+
+// Below the design page's paragraphs, built for the first reading on the cusp: what it says of the cusp,
+// and the way to the other sign's reading and back, which the keyboard reaches after the tabs.
+void frmHalcyraResult::buildCuspNote()
+{
+    const Twips twips(this);
+    lblCusp = new QLabel(fraDesign);
+    lblCusp->setObjectName(QStringLiteral("lblCusp"));
+    lblCusp->setWordWrap(true);
+    lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    twips.place(lblCusp, 120, 4140, 8955, 615);
+    lblOtherSign = addTealLink(QString(), fraDesign, QStringLiteral("lblOtherSign"));
+    lblOtherSign->move(twips.x(120), twips.y(4800));
+    connect(lblOtherSign, &LinkLabel::clicked, this, &frmHalcyraResult::otherSignRequested);
+    setTabOrder(TS, lblOtherSign);
+    setTabOrder(lblOtherSign, findChild<QWidget*>(QStringLiteral("cmdBack")));
 }
 
 QLabel* frmHalcyraResult::addCaption(QWidget* page, const QString& name, const QString& caption, int left,
@@ -392,15 +430,10 @@ void frmHalcyraResult::setSignPicture(const QString& drawing)
         picSunSign->setPixmap(picture);
 }
 
-void frmHalcyraResult::Form_Load()
+void frmHalcyraResult::closeEvent(QCloseEvent* event)
 {
-    TS->setCurrentIndex(DesignTab);
-    TS_Click();
-}
-
-void frmHalcyraResult::Form_Unload()
-{
-    emit farewellRequested();
+    emit closing();
+    QMainWindow::closeEvent(event);
 }
 
 void frmHalcyraResult::TS_Click()
@@ -410,30 +443,8 @@ void frmHalcyraResult::TS_Click()
     fraSunSign->setVisible(!designSelected);
 }
 
-void frmHalcyraResult::cmdSave_Click()
-{
-    const QString path = m_desktop.getSaveFileName(saveReadingDialog());
-    if (path.isEmpty())
-        return;
-    // A save that fails leaves the file that was there before, and says why.
-    if (const auto failure = saveReading(path, m_reading.sunSignName))
-        m_desktop.showMessage(savingFailedMessage(path, *failure), Desktop::Icon::Critical);
-}
-
-void frmHalcyraResult::actOnReading(ReadingAction act)
-{
-    // The window shows the current reading; one that names no sign shows no reading to take out.
-    if (const auto document = ReadingDocument::forSign(m_reading.sunSignName))
-        act(m_desktop, *document);
-}
-
-void frmHalcyraResult::cmdBack_Click()
-{
-    emit backRequested();
-}
-
 void frmHalcyraResult::mnuExit_Click()
 {
-    // Closing unloads the window, as its close box does.
+    // Closing is how the window ends, whether by the close box or the menu.
     close();
 }

@@ -1,33 +1,33 @@
 #pragma once
 
+#include "platform/links.h"
+#include "readings/readingexport.h"
+#include "signs/reading.h"
 #include "signs/resultpages.h"
-#include "widgets/formhooks.h"
 
 #include <array>
 #include <QMainWindow>
 
-struct CurrentReading;
-class Desktop;
 class ColourSwatches;
-class modHelp;
-class ReadingDocument;
+class LinkLabel;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QTabBar;
 
 // The result window: one reading on two pages, the design page and the sun-sign page, switched by a
-// tab strip. Its values are written from outside, by the sign operations; it reads no tables itself.
-class frmHalcyraResult : public QMainWindow, public ResultPages, public FormHooks
+// tab strip. It shows the reading it is given and says by its signals what the user asks of it; saving
+// and taking the reading out are its owner's, which holds the reading.
+class frmHalcyraResult : public QMainWindow, public ResultPages
 {
     Q_OBJECT
 
 public:
-    // Saves, prints and exports the reading that the program keeps as the current one.
-    frmHalcyraResult(Desktop& desktop, const modHelp& help, const CurrentReading& reading);
+    frmHalcyraResult();
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    // Both pages show the reading, through the sign operations; a reading on the cusp says so on the
+    // first page, with a link to the other sign's reading.
+    void setReading(const Reading& reading);
 
     void setResultText(ReadingValue value, const QString& text) override;
     void setResultColours(ReadingValue value, const QList<NamedColour>& colours) override;
@@ -37,41 +37,43 @@ public:
 signals:
     // The input window is to take this window's place.
     void backRequested();
+    void saveRequested();
+    // The reading of the cusp's other sign, in place of this one.
+    void otherSignRequested();
+    // A File menu entry that prints, exports or copies the reading.
+    void outputRequested(ReadingOutput output);
     void aboutRequested();
-    // The window is being unloaded: the farewell follows, unless the program is handing over to the
-    // other reading window.
-    void farewellRequested();
+    void linkActivated(WebPage page);
+    // The window is closing, whoever closed it.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void TS_Click();
-    void cmdBack_Click();
-    void cmdSave_Click();
     void mnuExit_Click();
 
 private:
-    using ReadingAction = void (*)(Desktop&, const ReadingDocument&);
-
     static QString sampleSignName();
     static QString sampleValue();
     static QString sampleTraits();
-    // Print, export or copy the reading the window shows.
-    void actOnReading(ReadingAction act);
     void buildMenus();
     void buildControls();
     void buildDesignPage();
     void buildSunSignPage();
+    void buildCuspNote();
     QLabel* addCaption(QWidget* page, const QString& name, const QString& caption, int left, int top);
     QLabel* makeValue(QWidget* page, ReadingValue value, bool bold);
     QLabel* addValue(QWidget* page, ReadingValue value, int left, int top, bool bold);
     QLabel* addWrappingValue(QWidget* page, ReadingValue value, int left, int top, int width, int height);
 
-    Desktop& m_desktop;
-    const modHelp& m_help;
-    const CurrentReading& m_reading;
     QTabBar* TS = nullptr;
     QFrame* fraDesign = nullptr;
     QFrame* fraSunSign = nullptr;
     QLabel* picSunSign = nullptr;
+    QLabel* lblCusp = nullptr;
+    LinkLabel* lblOtherSign = nullptr;
     std::array<QLabel*, ReadingValueCount> lblResult{};
     // Beside each value that names colours.
     std::array<ColourSwatches*, ReadingValueCount> m_swatches{};

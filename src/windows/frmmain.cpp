@@ -1,9 +1,5 @@
 #include "frmmain.h"
 
-#include "platform/desktop.h"
-#include "platform/links.h"
-#include "readings/savedreading.h"
-#include "signs/inputcheck.h"
 #include "signs/sunsign.h"
 #include "widgets/datelist.h"
 #include "widgets/formstyle.h"
@@ -11,12 +7,12 @@
 #include "widgets/promotexts.h"
 #include "windows/readingmenus.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 using namespace FormStyle;
 
@@ -49,13 +45,12 @@ void styleEntryField(QWidget* field, const char* name)
 
 } // namespace
 
-frmMain::frmMain(Desktop& desktop, const modHelp& help)
-    : m_desktop(desktop)
-    , m_help(help)
+frmMain::frmMain()
 {
     setUpWindow(this, QStringLiteral("frmMain"));
     buildMenus();
     buildControls();
+    fillDateLists();
     setFixedClientSize(this, Twips(this).size(7515, 5685));
     centreOnScreen(this);
 }
@@ -67,7 +62,8 @@ void frmMain::buildMenus()
     QAction* mnuExit = mnuFile->addAction(tr("E&xit"), this, &frmMain::mnuExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    addHelpAndDonateMenus(this, m_help, [this] { emit aboutRequested(); });
+    addHelpAndDonateMenus(
+        this, [this](WebPage page) { emit linkActivated(page); }, [this] { emit aboutRequested(); });
 }
 
 void frmMain::buildControls()
@@ -79,12 +75,12 @@ void frmMain::buildControls()
     auto* Label14 =
         addTealLink(tr("Join the discussions on the Orvane Forum"), client, QStringLiteral("Label14"));
     twips.place(Label14, 1342, 30, 4830, 195);
-    connect(Label14, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
+    connect(Label14, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
 
     auto* Label3 =
         addTealLink(tr("Visit us now at %1").arg(mainSiteHost()), client, QStringLiteral("Label3"));
     twips.place(Label3, 1522, 240, 4470, 195);
-    connect(Label3, &LinkLabel::clicked, this, [this] { m_help.OpenHomePage(); });
+    connect(Label3, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
 
     auto* Label4 = new QLabel(tr("Halcyra tells you more about the interior design styles that suit "
                                  "people of each zodiac sign: their design style and signature, "
@@ -102,7 +98,7 @@ void frmMain::buildControls()
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     styleGreyButton(cmdOpen, 9.75);
     twips.place(cmdOpen, 1335, 1920, 4845, 705);
-    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::openRequested);
 
     auto* fraDetails = new QGroupBox(client);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
@@ -123,7 +119,8 @@ void frmMain::buildControls()
     Label1->setBuddy(txtName);
     twips.place(txtName, 1050, 390, 3705, 345);
 
-    twips.place(makeLabel(tr("Birth Day", "label before the three date lists"), fraDetails, "Label2"), 180, 930, 810, 195);
+    twips.place(makeLabel(tr("Birth Day", "label before the three date lists"), fraDetails, "Label2"), 180,
+                930, 810, 195);
     cboDate = new DateList(tr("Birth Day"), fraDetails);
     styleEntryField(cboDate, "cboDate");
     twips.place(cboDate, 1050, 840, 1100, 315);
@@ -153,8 +150,8 @@ void frmMain::buildControls()
         setBackground(label, Black);
         twips.place(label, 120, 165, 7185, 615);
     }
-    connect(lblCobrand, &LinkLabel::clicked, this, [this] { m_help.OpenCoBrandPage(); });
-    connect(lblFullBrand, &LinkLabel::clicked, this, [this] { m_help.OpenFullBrandPage(); });
+    connect(lblCobrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::CoBrand); });
+    connect(lblFullBrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::FullBrand); });
 
     setTabOrder(txtName, cboDate);
     setTabOrder(cboDate, cboMonth);
@@ -170,7 +167,7 @@ void frmMain::buildControls()
     txtName->setFocus();
 }
 
-void frmMain::Form_Load()
+void frmMain::fillDateLists()
 {
     // Each list is filled in one go, in less than half the time of adding one entry at a time.
     const auto numbers = [](int first, int last) {
@@ -189,11 +186,10 @@ void frmMain::Form_Load()
     cboYear->setCurrentIndex(0);
 }
 
-void frmMain::Form_Unload()
+void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (m_cmdProceedPressed)
-        return;
-    emit farewellRequested();
+    emit closing();
+    QMainWindow::closeEvent(event);
 }
 
 void frmMain::bringToFront(BrandLabel label)
@@ -218,7 +214,7 @@ bool frmMain::ValidateInput()
                                              cboMonth->currentIndex(), cboYear->currentText().toInt());
     if (!rejection)
         return true;
-    m_desktop.showMessage(rejection->message, rejection->icon);
+    emit inputRejected(*rejection);
     if (rejection->nameMissing)
         txtName->setFocus();
     return false;
@@ -226,24 +222,15 @@ bool frmMain::ValidateInput()
 
 void frmMain::cmdProceed_Click()
 {
-    const QScopedValueRollback pressed(m_cmdProceedPressed, true);
     if (!ValidateInput())
         return;
-
-    // Whoever shows the reading unloads this window while the button still counts as pressed.
-    emit readingRequested(static_cast<qint16>(cboDate->currentText().toShort()),
-                          englishMonthNames().value(cboMonth->currentIndex()));
-}
-
-void frmMain::cmdOpen_Click()
-{
-    const QString path = m_desktop.getOpenFileName(openReadingDialog());
-    if (!path.isEmpty())
-        emit openReadingRequested(path);
+    const QDate birthDate(cboYear->currentText().toInt(), cboMonth->currentIndex() + 1,
+                          cboDate->currentIndex() + 1);
+    emit readingRequested(readingForBirthDate(birthDate));
 }
 
 void frmMain::mnuExit_Click()
 {
-    // Closing unloads the window, as its close box does.
+    // Closing is how the window ends, whether by the close box or the menu.
     close();
 }

@@ -1,57 +1,53 @@
 #pragma once
 
-#include "widgets/formhooks.h"
+#include "platform/links.h"
+#include "signs/inputcheck.h"
+#include "signs/reading.h"
 #include "windows/brandlabel.h"
 
 #include <QMainWindow>
 
-class Desktop;
 class LinkLabel;
-class modHelp;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
 // The input window, where a reading starts: the person's name and birth date, the button that asks
-// for the reading and the button that opens a saved one.
-class frmMain : public QMainWindow, public FormHooks
+// for the reading and the button that opens a saved one. It says what the user asks by its signals.
+class frmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    frmMain(Desktop& desktop, const modHelp& help);
-
-    void Form_Load() override;
-    void Form_Unload() override;
+    frmMain();
 
     // Shows one of the two promotional labels that share one place.
     void bringToFront(BrandLabel label);
 
 signals:
-    // The entries passed the checks: the reading of this birthday is to replace this window. The month
-    // is its English name, whatever the language of the list.
-    void readingRequested(qint16 birthDay, const QString& birthMonthName);
-    // The user chose a saved reading in the Open dialog; the program checks it and shows it.
-    void openReadingRequested(const QString& path);
+    // The entries passed the checks: this is the reading of the date they give.
+    void readingRequested(const Reading& reading);
+    // The entries did not pass; the message says why. The focus is already where the user mends them.
+    void inputRejected(const InputRejection& rejection);
+    // Open Previously Saved Reading: a saved reading is to be chosen and shown.
+    void openRequested();
     void aboutRequested();
-    // The window is being unloaded other than for a reading: the farewell follows.
-    void farewellRequested();
+    void linkActivated(WebPage page);
+    // The window is closing, whoever closed it.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void cmdProceed_Click();
-    void cmdOpen_Click();
     void mnuExit_Click();
 
 private:
     void buildMenus();
     void buildControls();
+    void fillDateLists();
     bool ValidateInput();
-
-    Desktop& m_desktop;
-    const modHelp& m_help;
-    // True while the proceed button's click is being handled: the unload that follows it shows the
-    // reading, not the farewell.
-    bool m_cmdProceedPressed = false;
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboDate = nullptr;

@@ -1,9 +1,14 @@
-#include "app/frmexitscreen.h"
+#include "platform/links.h"
 #include "programfixture.h"
 #include "readings/savedreading.h"
+#include "signs/signcatalogue.h"
+#include "windows/farewelltexts.h"
+#include "windows/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,7 +59,7 @@ private slots:
     {
         QFETCH(QString, how);
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
 
         closeWindow(fixture.loaded<frmMain>(), how);
 
@@ -134,11 +139,11 @@ private slots:
         ProgramFixture fixture;
         const QTemporaryDir folder;
         const QString saved = folder.filePath(QStringLiteral("leo.hcy"));
-        QVERIFY(!saveReading(saved, QStringLiteral("Leo")).has_value());
+        QVERIFY(!saveReading(saved, *findSign(QStringLiteral("Leo"))).has_value());
         const FarewellShows shows;
 
         if (how == QLatin1String("cmdOpen")) {
-            QVERIFY(fixture.program.StartProgram());
+            QVERIFY(fixture.controller.StartProgram());
             fixture.desktop.chosenFiles.enqueue(saved);
             QVERIFY(ProgramFixture::click(fixture.loaded<frmMain>(), how));
         } else {
@@ -161,17 +166,75 @@ private slots:
     {
         QFETCH(QString, how);
         ProgramFixture fixture;
-        QSignalSpy ended(&fixture.program.forms(), &FormRegistry::allUnloaded);
+        QSignalSpy ended(&fixture.controller, &Controller::allClosed);
         QVERIFY(fixture.askForReading(5, 2));
         QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), QStringLiteral("cmdBack")));
         fixture.loaded<frmMain>()->close();
 
         closeWindow(fixture.loaded<frmExitScreen>(), how);
 
-        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QVERIFY(fixture.controller.openWindows().isEmpty());
         QCOMPARE(ended.count(), 1);
         ProgramFixture::processDeletes();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void theFarewellDrawsItsAppealOnce_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<int>("appeal");
+        QTest::newRow("0") << 0.0 << 0;
+        QTest::newRow("just below 1/4") << 0.2499999 << 0;
+        QTest::newRow("1/4") << 0.25 << 1;
+        QTest::newRow("1/2") << 0.5 << 2;
+        QTest::newRow("3/4") << 0.75 << 3;
+        QTest::newRow("just below 1") << 0.9999999999 << 3;
+    }
+
+    void theFarewellDrawsItsAppealOnce()
+    {
+        QFETCH(double, draw);
+        QFETCH(int, appeal);
+        ProgramFixture fixture;
+        // The start draws the promotion in front, the farewell its appeal once it is built.
+        fixture.desktop.draws << 0.5 << draw << 0.5;
+        fixture.controller.StartProgram();
+        QCOMPARE(fixture.desktop.seedCount, 1);
+
+        QVERIFY(fixture.loaded<frmMain>()->close());
+
+        auto* farewell = fixture.loaded<frmExitScreen>();
+        auto* Label2 = ProgramFixture::control<QLabel>(farewell, QStringLiteral("Label2"));
+        QCOMPARE(fixture.desktop.seedCount, 2);
+        QCOMPARE(Label2->text(), FarewellTexts::appeal(appeal));
+        farewell->hide();
+        farewell->show();
+        QCOMPARE(Label2->text(), FarewellTexts::appeal(appeal));
+        QCOMPARE(fixture.desktop.seedCount, 2);
+        QCOMPARE(fixture.desktop.draws.size(), 1);
+    }
+
+    // What the user asks of the farewell reaches the desktop, with the farewell as the message's parent.
+    void theFarewellsRequestsReachTheDesktop()
+    {
+        ProgramFixture fixture;
+        fixture.controller.StartProgram();
+        QVERIFY(fixture.loaded<frmMain>()->close());
+        auto* farewell = fixture.loaded<frmExitScreen>();
+        auto* email = ProgramFixture::control<QLineEdit>(farewell, QStringLiteral("txtEmail"));
+        farewell->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(farewell));
+        email->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(email, Qt::Key_Space);
+        QVERIFY(ProgramFixture::click(farewell, QStringLiteral("lblGoToHome")));
+
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Email Address Cannot Contain Space"));
+        QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
+        QCOMPARE(fixture.desktop.dialogParents, QList<QWidget*>{farewell});
+        QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{webPageUrl(WebPage::SoftwareCatalogue)});
+        QVERIFY(farewell->isVisible());
     }
 
     void unloadAllFormsLeavesNoWindow()
@@ -180,9 +243,9 @@ private slots:
         QVERIFY(fixture.askForReading(5, 2));
         QVERIFY(ProgramFixture::click(fixture.loaded<frmHalcyraResult>(), QStringLiteral("cmdBack")));
 
-        fixture.program.UnloadAllForms();
+        fixture.controller.UnloadAllForms();
 
-        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QVERIFY(fixture.controller.openWindows().isEmpty());
     }
 };
 

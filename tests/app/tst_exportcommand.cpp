@@ -1,10 +1,13 @@
+#include "app/translations.h"
 #include "pdftools.h"
 #include "readings/palettefile.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "readings/savedreading.h"
+#include "signreadings.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
+#include "timezone.h"
 
 #include <csignal>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <sys/resource.h>
 
 // The program itself, run as a script would run it: with no display and no platform named, so that
@@ -91,6 +95,8 @@ private slots:
 
         // Mistakes on the command line.
         row("a day February does not have", {"--export", "leo.txt", "--birth-date", "2023-02-29"}, 2,
+            "halcyra: Please Enter Correct Date Or Month!\n", "leo.txt", noFile, none);
+        row("29 February 1900, no leap year", {"--export", "leo.txt", "--birth-date", "1900-02-29"}, 2,
             "halcyra: Please Enter Correct Date Or Month!\n", "leo.txt", noFile, none);
         row("31 April", {"--export", "leo.txt", "--birth-date", "2023-04-31"}, 2,
             "halcyra: Please Enter Correct Date Or Month !\n", "leo.txt", noFile, none);
@@ -201,7 +207,7 @@ private slots:
                 QCOMPARE(fileContent(outputPath), oldOutput);
             return;
         }
-        const auto document = ReadingDocument::forSign(sign);
+        const auto document = documentOf(sign);
         QVERIFY(document);
         const QByteArray written = fileContent(outputPath);
         const QString format = QFileInfo(output).suffix().toLower();
@@ -226,6 +232,45 @@ private slots:
         } else {
             QFAIL("no check for this format");
         }
+    }
+
+    // A birth date gives the reading the input window gives for it, on the cusp too: the same sign and
+    // note, in the same time zone and language.
+    void aBirthDateReadsAsInTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("date");
+        for (const char* language : {"en", "de", "fr", "es"}) {
+            QTest::addRow("%s, on the cusp", language) << QString::fromLatin1(language) << "1990-10-23";
+            QTest::addRow("%s, off the cusp", language) << QString::fromLatin1(language) << "1990-10-10";
+        }
+    }
+
+    void aBirthDateReadsAsInTheWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, date);
+        useTimeZone("XST-2");
+        QTemporaryDir folder;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder.path());
+
+        program.start(QStringLiteral(HALCYRA_PROGRAM),
+                      {QStringLiteral("--export"), QStringLiteral("reading.txt"),
+                       QStringLiteral("--birth-date"), date});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+
+        installTranslations(*QCoreApplication::instance(), {language});
+        const ReadingDocument window(readingForBirthDate(QDate::fromString(date, Qt::ISODate)));
+        const QString written = QString::fromUtf8(fileContent(QDir(folder.path()).filePath("reading.txt")));
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        QCOMPARE(written, window.plainText());
+        QCOMPARE(window.cuspNote().isEmpty(), date != QLatin1String("1990-10-23"));
     }
 };
 

@@ -1,7 +1,7 @@
-#include "app/frmabout.h"
-#include "app/frmexitscreen.h"
 #include "programfixture.h"
 #include "testfiles.h"
+#include "windows/frmabout.h"
+#include "windows/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -22,7 +22,7 @@ QString signShown(QWidget* result)
 QList<QWidget*> visibleWindows(ProgramFixture& fixture)
 {
     QList<QWidget*> visible;
-    for (QWidget* window : fixture.program.forms().loadedWindows()) {
+    for (QWidget* window : fixture.controller.openWindows()) {
         if (window->isVisible())
             visible << window;
     }
@@ -43,7 +43,7 @@ class TestHandOver : public QObject
     // A started program, listening once its first window is up.
     static bool startListening(ProgramFixture& fixture)
     {
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         // Not before the first window is shown.
         if (fixture.desktop.handOverReceiver)
             return false;
@@ -141,21 +141,38 @@ private slots:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    // A handed-over file that Open would refuse gets Open's message, and what is shown stays.
+    // A handed-over file that Open would refuse gets Open's message over the window on show, whichever
+    // window is active, and what is shown stays.
+    void aRefusedFileIsSaidSo_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a reading") << QStringLiteral("frmHalcyraResult");
+        QTest::newRow("the input window") << QStringLiteral("frmMain");
+        QTest::newRow("the farewell") << QStringLiteral("frmExitScreen");
+    }
+
     void aRefusedFileIsSaidSo()
     {
+        QFETCH(QString, shown);
         ProgramFixture fixture;
         QVERIFY(startListening(fixture));
-        auto* result = fixture.askForReading(15, 8);
+        if (shown == QLatin1String("frmHalcyraResult"))
+            QVERIFY(fixture.askForReading(15, 8));
+        else if (shown == QLatin1String("frmExitScreen"))
+            QVERIFY(fixture.loaded<frmMain>()->close());
+        QWidget* window = fixture.controller.openWindows().constLast();
+        QCOMPARE(QLatin1String(window->metaObject()->className()), shown);
+        const QString before = shown == QLatin1String("frmHalcyraResult") ? signShown(window) : QString();
 
         fixture.desktop.handOverFromLaterStart(notAReading);
 
         QTRY_COMPARE(fixture.desktop.messages.size(), 1);
         QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Please Check The File."));
         QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
-        QCOMPARE(fixture.loaded<frmHalcyraResult>(), result);
-        QCOMPARE(signShown(result), QStringLiteral("LEO"));
-        QCOMPARE(visibleWindows(fixture), QList<QWidget*>{result});
+        QCOMPARE(fixture.desktop.dialogParents, QList<QWidget*>{window});
+        QCOMPARE(visibleWindows(fixture), QList<QWidget*>{window});
+        if (!before.isEmpty())
+            QCOMPARE(signShown(window), before);
     }
 
     // Once the farewell is closed the program is ending: a reading then must not bring windows back.
@@ -165,12 +182,12 @@ private slots:
         QVERIFY(startListening(fixture));
         fixture.loaded<frmMain>()->close();
         fixture.loaded<frmExitScreen>()->close();
-        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QVERIFY(fixture.controller.openWindows().isEmpty());
 
         fixture.desktop.handOverFromLaterStart(aquarius);
         QTest::qWait(200);
 
-        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QVERIFY(fixture.controller.openWindows().isEmpty());
     }
 };
 

@@ -42,7 +42,7 @@ private slots:
         modTellAFriend tellAFriend(desktop);
         tellAFriend.entries = ProperEntries;
 
-        tellAFriend.SubmitReferral();
+        tellAFriend.SubmitReferral(nullptr);
 
         const QString expected = QStringLiteral("http://") + mainSiteHost() +
                                  QStringLiteral("/ovra-refer-a-friend.php?taf1=Ann&taf2=ann%40example.com"
@@ -74,7 +74,7 @@ private slots:
         modTellAFriend tellAFriend(desktop);
         tellAFriend.entries = {value, value, value, value, value};
 
-        tellAFriend.SubmitReferral();
+        tellAFriend.SubmitReferral(nullptr);
 
         QCOMPARE(desktop.openedUrls.size(), 1);
         const QUrl& opened = desktop.openedUrls[0];

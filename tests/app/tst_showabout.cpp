@@ -1,9 +1,10 @@
-#include "app/frmabout.h"
 #include "platform/links.h"
 #include "programfixture.h"
+#include "windows/frmabout.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QTest>
@@ -14,10 +15,7 @@ namespace {
 // Opens the about window from the Help menu of the input window or of the result window.
 QMainWindow* openAbout(ProgramFixture& fixture, bool fromResultWindow)
 {
-    QMainWindow* opener = fromResultWindow
-                              ? static_cast<QMainWindow*>(fixture.program.forms().form<frmHalcyraResult>())
-                              : fixture.program.forms().form<frmMain>();
-    opener->show();
+    QMainWindow* opener = fixture.readingWindow(fromResultWindow);
     if (!QTest::qWaitForWindowExposed(opener) || !ProgramFixture::click(opener, QStringLiteral("mnuAbout")))
         return nullptr;
     return opener;
@@ -82,6 +80,30 @@ private slots:
         QVERIFY(!fixture.loaded<frmAbout>());
         QVERIFY(!QGuiApplication::modalWindow());
         QVERIFY(fixture.loaded<frmMain>()->isVisible());
+    }
+
+    // The about window belongs to its opener, so the program's end, or its opener's, takes it along once.
+    void itGoesWithTheProgramsEnd_data()
+    {
+        QTest::addColumn<bool>("unloadAll");
+        QTest::newRow("every window unloaded") << true;
+        QTest::newRow("program object gone") << false;
+    }
+
+    void itGoesWithTheProgramsEnd()
+    {
+        QFETCH(bool, unloadAll);
+        {
+            ProgramFixture fixture;
+            QVERIFY(openAbout(fixture, false));
+            QCOMPARE(fixture.controller.openWindows().size(), 2);
+            if (unloadAll) {
+                fixture.controller.UnloadAllForms();
+                QVERIFY(fixture.controller.openWindows().isEmpty());
+            }
+        }
+        ProgramFixture::processDeletes();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 };
 

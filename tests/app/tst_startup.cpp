@@ -1,8 +1,8 @@
 #include "app/cobrand.h"
-#include "app/frmexitscreen.h"
 #include "programfixture.h"
 #include "readings/scrambler.h"
 #include "testfiles.h"
+#include "windows/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -20,13 +20,13 @@ private slots:
         ProgramFixture fixture;
         fixture.desktop.anotherInstanceRunning = true;
 
-        QVERIFY(!fixture.program.StartProgram());
+        QVERIFY(!fixture.controller.StartProgram());
 
         QCOMPARE(fixture.desktop.messages.size(), 1);
         QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Application is already running"));
         QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Information);
         QCOMPARE(fixture.desktop.messages[0].buttons, Desktop::Buttons::Ok);
-        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QVERIFY(fixture.controller.openWindows().isEmpty());
         QCOMPARE(fixture.desktop.seedCount, 0);
         QVERIFY(fixture.desktop.settings.isEmpty());
         QVERIFY(fixture.desktop.handedOver.isEmpty());
@@ -36,13 +36,13 @@ private slots:
     {
         ProgramFixture fixture;
 
-        QVERIFY(fixture.program.StartProgram());
+        QVERIFY(fixture.controller.StartProgram());
 
         QCOMPARE(fixture.desktop.seedCount, 1);
         QVERIFY(fixture.desktop.messages.isEmpty());
         auto* input = fixture.loaded<frmMain>();
         QVERIFY(input && input->isVisible());
-        QCOMPARE(fixture.program.forms().loadedWindows(), QList<QWidget*>{input});
+        QCOMPARE(fixture.controller.openWindows(), QList<QWidget*>{input});
     }
 
     // A file on the command line is checked and shown as the input window's Open would, in place of the
@@ -73,7 +73,7 @@ private slots:
         ProgramFixture fixture;
         fixture.desktop.draws.enqueue(0.5);
 
-        QVERIFY(fixture.program.StartProgram(path));
+        QVERIFY(fixture.controller.StartProgram(path));
 
         QCOMPARE(fixture.desktop.seedCount, 1);
         if (sign.isEmpty()) {
@@ -82,16 +82,16 @@ private slots:
             QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
             auto* input = fixture.loaded<frmMain>();
             QVERIFY(input && input->isVisible());
-            QCOMPARE(fixture.program.forms().loadedWindows(), QList<QWidget*>{input});
+            QCOMPARE(fixture.controller.openWindows(), QList<QWidget*>{input});
             // It is the start-up's input window, so its promotional label was drawn for.
-            QCOMPARE(fixture.program.coBrandRandomNumber(), 4);
+            QCOMPARE(fixture.controller.coBrandRandomNumber(), 4);
             return;
         }
         QVERIFY(fixture.desktop.messages.isEmpty());
         auto* result = fixture.loaded<frmHalcyraResult>();
         QVERIFY(result && result->isVisible());
         QCOMPARE(ProgramFixture::control<QLabel>(result, QStringLiteral("lblResult(0)"))->text(), sign);
-        QCOMPARE(fixture.program.forms().loadedWindows(), QList<QWidget*>{result});
+        QCOMPARE(fixture.controller.openWindows(), QList<QWidget*>{result});
         QCOMPARE(fixture.desktop.draws.size(), 1);
 
         // Closing it leads to the farewell, as after any reading.
@@ -107,7 +107,7 @@ private slots:
         fixture.desktop.settings.insert(QStringLiteral("Settings/K|yh{pvu"), // "Duration", scrambled
                                         ScrambleText(fixture.desktop.shortDateText(QDate(2020, 1, 1))));
 
-        QVERIFY(fixture.program.StartProgram(QStringLiteral("missing.hcy")));
+        QVERIFY(fixture.controller.StartProgram(QStringLiteral("missing.hcy")));
 
         QCOMPARE(fixture.desktop.messages.size(), 2);
         QCOMPARE(fixture.desktop.messages[0].buttons, Desktop::Buttons::YesNo);
@@ -130,13 +130,13 @@ private slots:
         fixture.desktop.anotherInstanceRunning = true;
         fixture.desktop.runningCopyTakesHandOver = taken;
 
-        QVERIFY(!fixture.program.StartProgram(QStringLiteral("leo.hcy")));
+        QVERIFY(!fixture.controller.StartProgram(QStringLiteral("leo.hcy")));
 
         QCOMPARE(fixture.desktop.handedOver, QStringList{QStringLiteral("leo.hcy")});
         QCOMPARE(fixture.desktop.messages.size(), taken ? 0 : 1);
         if (!taken)
             QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Application is already running"));
-        QVERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QVERIFY(fixture.controller.openWindows().isEmpty());
         QCOMPARE(fixture.desktop.seedCount, 0);
         QVERIFY(!fixture.desktop.handOverReceiver);
     }
@@ -168,9 +168,9 @@ private slots:
         ProgramFixture fixture;
         fixture.desktop.draws.enqueue(draw);
 
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
 
-        QCOMPARE(fixture.program.coBrandRandomNumber(), number);
+        QCOMPARE(fixture.controller.coBrandRandomNumber(), number);
         auto* strip =
             ProgramFixture::control<QWidget>(fixture.loaded<frmMain>(), QStringLiteral("fraFullBrand"));
         QVERIFY(strip);

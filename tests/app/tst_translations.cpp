@@ -1,14 +1,17 @@
-#include "app/frmabout.h"
-#include "app/frmexitscreen.h"
 #include "app/translations.h"
 #include "pdftools.h"
+#include "programfixture.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "readings/savedreading.h"
+#include "signreadings.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
+#include "timezone.h"
 #include "widgets/colourswatches.h"
 #include "windowfixture.h"
+#include "windows/frmabout.h"
+#include "windows/frmexitscreen.h"
 #include "windows/frmmain.h"
 
 #include <QAbstractButton>
@@ -182,11 +185,12 @@ private slots:
         QCOMPARE(plain(WindowFixture::control<QAbstractButton>(input, "cmdProceed")->text()), inputWindow[1]);
         QCOMPARE(WindowFixture::control<QLabel>(input, "Label1")->text(), inputWindow[2]);
         QCOMPARE(WindowFixture::control<QComboBox>(input, "cboMonth")->itemText(1), inputWindow[3]);
+        QSignalSpy rejected(input, &frmMain::inputRejected);
         WindowFixture::click(input, QStringLiteral("cmdProceed"));
-        QCOMPARE(fixture.desktop.messages.last().text, nameMissing);
+        QCOMPARE(rejected.last().at(0).value<InputRejection>().message, nameMissing);
 
         auto* result = fixture.load<frmHalcyraResult>();
-        fixture.writeReading(*result, QStringLiteral("Aquarius"));
+        result->setReading(*readingOf(QStringLiteral("Aquarius")));
         QCOMPARE(plain(WindowFixture::control<QAbstractButton>(result, "cmdBack")->text()), resultWindow[0]);
         QCOMPARE(WindowFixture::control<QLabel>(result, "lblCaption(4)")->text(), resultWindow[1]);
         QCOMPARE(WindowFixture::control<QLabel>(result, "lblResult(0)")->text(), resultWindow[2]);
@@ -201,7 +205,7 @@ private slots:
         QCOMPARE(WindowFixture::control<QGroupBox>(farewell, "Frame2")->title(), farewellHeading);
     }
 
-    // The month list shows the language's names; a reading still goes by the English name, so that
+    // The month list shows the language's names; a reading goes by the month's number, so that
     // 5 February is Aquarius in every language.
     void monthListPassesTheEnglishName_data() { languages(); }
     void monthListPassesTheEnglishName()
@@ -218,7 +222,9 @@ private slots:
         WindowFixture::click(input, QStringLiteral("cmdProceed"));
 
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked.first().at(1).toString(), QStringLiteral("February"));
+        const auto reading = asked.first().at(0).value<Reading>();
+        QCOMPARE(reading.birthDate, QDate(1900, 2, 5));
+        QCOMPARE(reading.sign->englishName(), QStringLiteral("Aquarius"));
     }
 
     // A reading is kept as its English sign name, whatever the language it was read in.
@@ -228,16 +234,61 @@ private slots:
         QFETCH(QString, language);
         speak(language);
         QTemporaryDir folder;
-        WindowFixture fixture;
-        auto* result = fixture.load<frmHalcyraResult>();
-        fixture.writeReading(*result, QStringLiteral("Aquarius"));
+        ProgramFixture fixture;
+        auto* result = fixture.askForReading(5, 2);
         const QString path = folder.filePath(QStringLiteral("kept.hcy"));
         fixture.desktop.chosenFiles << path;
 
-        WindowFixture::click(result, QStringLiteral("cmdSave"));
+        ProgramFixture::click(result, QStringLiteral("cmdSave"));
 
         QCOMPARE(fileContent(path), QByteArray("Hx|hyp|z\r\n"));
-        QCOMPARE(readSavedReading(path), QStringLiteral("Aquarius"));
+        QCOMPARE(readSavedReading(path)->englishName(), QStringLiteral("Aquarius"));
+    }
+
+    // A reading on the cusp says so, and offers the other sign, in the reader's language; the month and
+    // the signs are the language's too.
+    void theCuspSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("English")
+            << "en"
+            << "Born on the cusp: the Sun moved from Libra into Scorpio on 23 October 1990 "
+               "at 16:14 UTC (18:14 here)."
+            << "Read the Scorpio reading";
+        QTest::newRow("German")
+            << "de"
+            << "An der Grenze zweier Sternzeichen geboren: Die Sonne wechselte am 23. Oktober "
+               "1990 um 16:14 UTC (18:14 Uhr Ortszeit) vom Zeichen Waage ins Zeichen Skorpion."
+            << "Die Deutung für Skorpion lesen";
+        QTest::newRow("French") << "fr"
+                                << QString::fromUtf8(
+                                       "Vous êtes né(e) sur la cuspide\u00a0: le Soleil est passé du "
+                                       "signe Balance au signe Scorpion le 23 octobre 1990 à 16:14 "
+                                       "UTC (18:14 heure locale).")
+                                << "Lire l'analyse du signe Scorpion";
+        QTest::newRow("Spanish")
+            << "es"
+            << "Naciste en la cúspide: el Sol pasó de Libra a Escorpio el 23 de octubre de "
+               "1990 a las 16:14 UTC (18:14 hora local)."
+            << "Leer la lectura de Escorpio";
+    }
+
+    void theCuspSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, note);
+        QFETCH(QString, link);
+        speak(language);
+        useTimeZone("XST-2");
+        WindowFixture fixture;
+        auto* result = fixture.load<frmHalcyraResult>();
+
+        result->setReading(readingForBirthDate(QDate(1990, 10, 23)));
+
+        QCOMPARE(WindowFixture::control<QLabel>(result, "lblCusp")->text(), note);
+        QCOMPARE(WindowFixture::control<QLabel>(result, "lblOtherSign")->text(), link);
     }
 
     void exportSpeaksTheLanguage_data()
@@ -258,7 +309,7 @@ private slots:
         speak(language);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("reading.pdf"));
-        const auto document = ReadingDocument::forSign(QStringLiteral("Aquarius"));
+        const auto document = documentOf(QStringLiteral("Aquarius"));
         QVERIFY(writeFileContent(path, readingPdf(*document)));
 
         const QString info = pdfToolOutput(QStringLiteral("pdfinfo"), {path});
@@ -317,6 +368,9 @@ private slots:
             for (const Sign& sign : signs())
                 QTest::addRow("%s, %s", qPrintable(language), sign.name)
                     << language << "frmHalcyraResult" << sign.englishName();
+            // The longest cusp note: the Sun moving from Sagittarius into Capricorn.
+            QTest::addRow("%s, on the cusp", qPrintable(language))
+                << language << "frmHalcyraResult" << QStringLiteral("1990-12-22");
         }
     }
 
@@ -329,8 +383,10 @@ private slots:
         WindowFixture fixture;
         QWidget* shown = nullptr;
         if (window == QLatin1String("frmHalcyraResult")) {
+            useTimeZone("XST-2");
             auto* result = fixture.load<frmHalcyraResult>();
-            fixture.writeReading(*result, sign);
+            const QDate onTheCusp = QDate::fromString(sign, Qt::ISODate);
+            result->setReading(onTheCusp.isValid() ? readingForBirthDate(onTheCusp) : *readingOf(sign));
             auto* tabs = WindowFixture::control<QTabBar>(result, "TS");
             QStringList clipped;
             for (const int page : {0, 1}) {
@@ -340,9 +396,13 @@ private slots:
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
             return;
         }
-        if (window == QLatin1String("frmExitScreen"))
-            fixture.desktop.draws << sign.toInt() / 4.0;
-        shown = fixture.showNamed<frmMain, frmAbout, frmExitScreen>(window);
+        if (window == QLatin1String("frmExitScreen")) {
+            auto* farewell = fixture.load<frmExitScreen>();
+            farewell->showAppeal(sign.toInt());
+            shown = fixture.show(farewell);
+        } else {
+            shown = fixture.showNamed<frmMain, frmAbout>(window);
+        }
         QVERIFY(shown);
         const QStringList clipped = clippedTexts(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));

@@ -62,26 +62,21 @@ public:
     void setSignPicture(const QString& drawing) override { picture = drawing; }
 };
 
-// A known name fills both pages with its own sign; anything else leaves them as they were, without
-// even reaching for them.
+// Only a catalogue name finds a sign, and the sign it finds fills both pages with its own texts.
 void lookUpSign(const QString& name)
 {
-    RecordingPages pages;
-    int reached = 0;
-    const modHalcyra::PagesAccess access = [&]() -> ResultPages& {
-        ++reached;
-        return pages;
-    };
-    modHalcyra::ShowSunSignDetails(name, access);
-    modHalcyra::ShowDesignDetails(name, access);
-
+    const Sign* sign = findSign(name);
     const auto& catalogue = signs();
     const auto found = std::find_if(catalogue.cbegin(), catalogue.cend(),
-                                    [&name](const Sign& sign) { return sign.englishName() == name; });
+                                    [&name](const Sign& entry) { return entry.englishName() == name; });
     if (found == catalogue.cend()) {
-        check(reached == 0 && pages.texts == 0 && pages.picture.isEmpty(), "an unknown sign writes nothing");
+        check(!sign, "an unknown name finds no sign");
         return;
     }
+    check(sign == &*found, "a name finds its own sign");
+    RecordingPages pages;
+    modHalcyra::ShowSunSignDetails(*sign, pages);
+    modHalcyra::ShowDesignDetails(*sign, pages);
     check(pages.texts == ReadingValueCount + TraitCount,
           "a known sign writes every value and both trait boxes");
     check(pages.shownName == name.toUpper(), "a known sign shows its own name");

@@ -116,7 +116,7 @@ private slots:
         QtDesktop desktop(pathOf(QStringLiteral("halcyra.lock")));
         const DialogDriver driver({pathOf(typed)});
 
-        QCOMPARE(desktop.getOpenFileName(readingDialog()), pathOf(chosen));
+        QCOMPARE(desktop.getOpenFileName(nullptr, readingDialog()), pathOf(chosen));
         QVERIFY2(driver.finished(), qPrintable(driver.unexpected.join(QLatin1Char('|'))));
     }
 
@@ -128,7 +128,7 @@ private slots:
         const QString missing = pathOf(QStringLiteral("gone/reading.hcy"));
         DialogDriver driver({missing, QStringLiteral("<ok>"), QStringLiteral("<cancel>")});
 
-        QCOMPARE(desktop.getSaveFileName(readingDialog()), QString());
+        QCOMPARE(desktop.getSaveFileName(nullptr, readingDialog()), QString());
         QVERIFY2(driver.finished(), qPrintable(driver.unexpected.join(QLatin1Char('|'))));
         QCOMPARE(driver.messages.size(), 1);
         QVERIFY2(driver.messages[0].contains(QLatin1String("does not exist")),

@@ -66,10 +66,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(WebPage, page);
         ProgramFixture fixture;
-        QWidget* window = onResultWindow
-                              ? static_cast<QWidget*>(fixture.program.forms().form<frmHalcyraResult>())
-                              : fixture.program.forms().form<frmMain>();
-        window->show();
+        QWidget* window = fixture.readingWindow(onResultWindow);
         if (auto* label = ProgramFixture::control<QWidget>(window, control)) {
             // The promotional labels of the input window lie on top of each other; one shows.
             label->show();
@@ -80,7 +77,7 @@ private slots:
 
         QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{webPageUrl(page)});
         QVERIFY(window->isVisible());
-        QCOMPARE(fixture.program.forms().loadedWindows(), QList<QWidget*>{window});
+        QCOMPARE(fixture.controller.openWindows(), QList<QWidget*>{window});
     }
 
     void donateActsFromTheMenuBarWithoutAMenu_data()
@@ -94,9 +91,7 @@ private slots:
     {
         QFETCH(bool, onResultWindow);
         ProgramFixture fixture;
-        QMainWindow* window =
-            onResultWindow ? static_cast<QMainWindow*>(fixture.program.forms().form<frmHalcyraResult>())
-                           : fixture.program.forms().form<frmMain>();
+        QMainWindow* window = fixture.readingWindow(onResultWindow);
         QAction* donate = window->menuBar()->actions().constLast();
         QCOMPARE(donate->objectName(), QStringLiteral("mnuDonate"));
         QCOMPARE(donate->text(), QStringLiteral("&Donate"));

@@ -1,6 +1,8 @@
-#include "programfixture.h"
 #include "readings/readingdocument.h"
+#include "signreadings.h"
 #include "signs/signcatalogue.h"
+#include "timezone.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 
 #include <algorithm>
@@ -62,10 +64,10 @@ private slots:
         QFETCH(QString, planet);
         QFETCH(QString, famousPersons);
 
-        const auto document = ReadingDocument::forSign(sign);
+        const auto document = documentOf(sign);
         QVERIFY(document);
         QCOMPARE(ReadingDocument::heading(), QStringLiteral("Halcyra"));
-        QCOMPARE(document->signName(), sign);
+        QCOMPARE(document->sign().englishName(), sign);
         QCOMPARE(document->title(), QStringLiteral("Halcyra reading: %1").arg(sign));
         const auto& [design, sunSign] = document->sections();
         QCOMPARE(design.name, QStringLiteral("Halcyra Details"));
@@ -98,22 +100,20 @@ private slots:
     void holdsWhatTheWindowShows()
     {
         QFETCH(QString, sign);
-        ProgramFixture fixture;
-        fixture.program.reading().sunSignName = sign;
-        fixture.program.ShowSunSignDetails();
-        fixture.program.ShowDesignDetails();
-        auto* window = fixture.loaded<frmHalcyraResult>();
+        WindowFixture fixture;
+        auto* window = fixture.load<frmHalcyraResult>();
+        window->setReading(*readingOf(sign));
         QStringList shown;
         for (int index = 0; index < 17; ++index)
-            shown << ProgramFixture::control<QLabel>(window, QStringLiteral("lblResult(%1)").arg(index))
-                         ->text();
+            shown
+                << WindowFixture::control<QLabel>(window, QStringLiteral("lblResult(%1)").arg(index))->text();
         for (int index = 0; index < 2; ++index) {
-            shown << ProgramFixture::control<QPlainTextEdit>(window,
-                                                             QStringLiteral("txtTraits(%1)").arg(index))
+            shown << WindowFixture::control<QPlainTextEdit>(window,
+                                                            QStringLiteral("txtTraits(%1)").arg(index))
                          ->toPlainText();
         }
 
-        const auto document = ReadingDocument::forSign(sign);
+        const auto document = documentOf(sign);
         QVERIFY(document);
         QStringList held;
         for (const auto& section : document->sections()) {
@@ -130,7 +130,7 @@ private slots:
     // The HTML is the same document: read back as rich text, it gives every caption, value and paragraph.
     void htmlReadsBackAsTheSameDocument()
     {
-        const auto document = ReadingDocument::forSign(QStringLiteral("Scorpio"));
+        const auto document = documentOf(QStringLiteral("Scorpio"));
         QTextDocument read;
         read.setHtml(document->html());
         const QString text = read.toPlainText().simplified();
@@ -146,11 +146,33 @@ private slots:
             QVERIFY(text.contains(trait.caption + QLatin1Char(' ') + trait.value));
     }
 
+    // A reading on the cusp says so under the heading, in both forms; a saved reading, which keeps only its
+    // sign, never does.
+    void aReadingOnTheCuspCarriesItsNote()
+    {
+        useTimeZone("XST-2");
+        const QString note =
+            QStringLiteral("Born on the cusp: the Sun moved from Libra into Scorpio on 23 October "
+                           "1990 at 16:14 UTC (18:14 here).");
+        const ReadingDocument onTheCusp(readingForBirthDate(QDate(1990, 10, 23)));
+        QCOMPARE(onTheCusp.cuspNote(), note);
+        QVERIFY(
+            onTheCusp.plainText().startsWith(QLatin1String("Halcyra\n\n") + note + QLatin1String("\n\n")));
+        QVERIFY(onTheCusp.html().contains(QLatin1String("</h2>\n<p>") + note + QLatin1String("</p>")));
+
+        for (const Reading& offTheCusp :
+             {readingForBirthDate(QDate(1990, 10, 10)), *readingOf(QStringLiteral("Scorpio"))}) {
+            const ReadingDocument document(offTheCusp);
+            QVERIFY(document.cuspNote().isEmpty());
+            QVERIFY(!document.plainText().contains(QLatin1String("cusp")));
+        }
+    }
+
     // Each value that names colours is followed by a swatch of each, in the order named, with the name as
     // its tip; no other value has one.
     void htmlShowsASwatchOfEachColourNamed()
     {
-        const QString html = ReadingDocument::forSign(QStringLiteral("Scorpio"))->html();
+        const QString html = documentOf(QStringLiteral("Scorpio"))->html();
         static const QRegularExpression swatch(
             QStringLiteral("<span title=\"([^\"]+)\"[^>]*background-color: (#[0-9a-f]{6});[^>]*>"));
         QStringList rows;
@@ -165,22 +187,6 @@ private slots:
         QCOMPARE(rows, (QStringList{"Design Favourite Color: Burgundy #800020",
                                     "Design Other Favourite Colors: Black #000000, White #ffffff",
                                     "Lucky Color: Burgundy #800020, Black #000000"}));
-    }
-
-    void aNameThatIsNoSignGivesNoDocument_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("small letters") << QStringLiteral("aquarius");
-        QTest::newRow("upper case") << QStringLiteral("AQUARIUS");
-        QTest::newRow("no sign") << QStringLiteral("Ophiuchus");
-        QTest::newRow("trailing space") << QStringLiteral("Leo ");
-    }
-
-    void aNameThatIsNoSignGivesNoDocument()
-    {
-        QFETCH(QString, name);
-        QCOMPARE(ReadingDocument::forSign(name).has_value(), false);
     }
 };
 

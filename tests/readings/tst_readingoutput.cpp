@@ -3,6 +3,7 @@
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
 #include "readings/readingpages.h"
+#include "signreadings.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
 
@@ -103,7 +104,7 @@ private slots:
     {
         QFETCH(QString, sign);
         QFETCH(QPageSize::PageSizeId, paper);
-        LaidOut laidOut(*ReadingDocument::forSign(sign), pageLayout(paper), ReadingPages::documentFont());
+        LaidOut laidOut(*documentOf(sign), pageLayout(paper), ReadingPages::documentFont());
 
         QCOMPARE(laidOut.pages->pageCount(), 1);
         for (const auto& text : laidOut.pages->texts())
@@ -134,7 +135,7 @@ private slots:
     void aCaptionNeverEndsAPageWithoutItsValue()
     {
         QFETCH(qreal, pointSize);
-        const auto document = ReadingDocument::forSign(QStringLiteral("Cancer"));
+        const auto document = documentOf(QStringLiteral("Cancer"));
         QFont large = ReadingPages::documentFont();
         large.setPointSizeF(pointSize);
         LaidOut laidOut(*document, pageLayout(QPageSize::A4), large);
@@ -186,7 +187,7 @@ private slots:
     void pdfGivesBackItsText()
     {
         QFETCH(QString, sign);
-        const auto document = ReadingDocument::forSign(sign);
+        const auto document = documentOf(sign);
         const QString path = folder.filePath(sign + QLatin1String(".pdf"));
         QVERIFY(writeFileContent(path, readingPdf(*document)));
 
@@ -255,7 +256,7 @@ private slots:
         QFETCH(QList<QColor>, colours);
         QFETCH(QString, output);
         const bool pdf = output == QLatin1String("PDF");
-        const auto document = ReadingDocument::forSign(sign);
+        const auto document = documentOf(sign);
         const QPageLayout layout = pageLayout(QPageSize::A4);
         constexpr int DotsPerInch = 150;
         QImage shown;
@@ -326,7 +327,7 @@ private slots:
     void pngKeepsThePicture()
     {
         QFETCH(QString, sign);
-        const auto document = ReadingDocument::forSign(sign);
+        const auto document = documentOf(sign);
         const QImage painted = readingPicture(*document);
         const QImage png = QImage::fromData(readingPng(*document)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(png.size(), painted.size());
@@ -395,8 +396,8 @@ private slots:
     void pictureIsAWidePageOnWhite()
     {
         QFETCH(QPageSize::PageSizeId, paper);
-        const QImage picture = QImage::fromData(
-            readingPng(*ReadingDocument::forSign(QStringLiteral("Pisces")), pageLayout(paper)));
+        const QImage picture =
+            QImage::fromData(readingPng(*documentOf(QStringLiteral("Pisces")), pageLayout(paper)));
 
         QVERIFY(!picture.isNull());
         QVERIFY(picture.width() >= 1200);

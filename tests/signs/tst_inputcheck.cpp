@@ -34,9 +34,12 @@ private slots:
         QTest::newRow("spaces are a name")
             << QStringLiteral("   ") << 1 << January << 1900 << QString() << false;
 
-        QTest::newRow("29 February 1900, divisible by 4")
-            << name << 29 << February << 1900 << QString() << false;
+        // Gregorian leap years: a century is one only when divisible by 400.
+        QTest::newRow("29 February 1900") << name << 29 << February << 1900 << FebruaryMessage << false;
+        QTest::newRow("29 February 2100") << name << 29 << February << 2100 << FebruaryMessage << false;
+        QTest::newRow("28 February 1900") << name << 28 << February << 1900 << QString() << false;
         QTest::newRow("29 February 2000") << name << 29 << February << 2000 << QString() << false;
+        QTest::newRow("29 February 1904") << name << 29 << February << 1904 << QString() << false;
         QTest::newRow("29 February 1901") << name << 29 << February << 1901 << FebruaryMessage << false;
         QTest::newRow("28 February 1901") << name << 28 << February << 1901 << QString() << false;
         for (const int year : {1904, 1990}) {

@@ -17,26 +17,18 @@ public:
     Cells results;
     QMap<Trait, QString> traits;
     QString picture;
-    int reached = 0;
 
     void setResultText(ReadingValue value, const QString& text) override { results.insert(int(value), text); }
     void setTraitsText(Trait trait, const QString& text) override { traits.insert(trait, text); }
     void setSignPicture(const QString& drawing) override { picture = drawing; }
-
-    modHalcyra::PagesAccess access()
-    {
-        return [this]() -> ResultPages& {
-            ++reached;
-            return *this;
-        };
-    }
 };
 
 RecordedPages showReading(const QString& sunSignName)
 {
     RecordedPages pages;
-    modHalcyra::ShowSunSignDetails(sunSignName, pages.access());
-    modHalcyra::ShowDesignDetails(sunSignName, pages.access());
+    const Sign& sign = *findSign(sunSignName);
+    modHalcyra::ShowSunSignDetails(sign, pages);
+    modHalcyra::ShowDesignDetails(sign, pages);
     return pages;
 }
 
@@ -268,24 +260,23 @@ private slots:
         QCOMPARE(leo.mid(263, 47), QStringLiteral("You love drama and being cast in the main role."));
     }
 
-    void unknownNameWritesNothing_data()
+    void unknownNameFindsNoSign_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("lower case") << QStringLiteral("aries");
+        QTest::newRow("small letters") << QStringLiteral("aquarius");
         QTest::newRow("upper case") << QStringLiteral("PISCES");
         QTest::newRow("leading space") << QStringLiteral(" Aries");
+        QTest::newRow("trailing space") << QStringLiteral("Leo ");
+        QTest::newRow("no sign") << QStringLiteral("Ophiuchus");
         QTest::newRow("empty") << QString();
     }
 
-    // Without even reaching for the pages, since reaching the result window loads it.
-    void unknownNameWritesNothing()
+    // Names become signs only here: a reading, and so every page and document, holds a found sign.
+    void unknownNameFindsNoSign()
     {
         QFETCH(QString, name);
-
-        const RecordedPages pages = showReading(name);
-
-        QCOMPARE(pages.reached, 0);
-        QVERIFY(pages.results.isEmpty() && pages.traits.isEmpty() && pages.picture.isEmpty());
+        QCOMPARE(findSign(name), nullptr);
     }
 
     void signShowsItsPicture_data()

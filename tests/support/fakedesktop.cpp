@@ -18,23 +18,25 @@ void FakeDesktop::openUrl(const QUrl& url)
     openedUrls.append(url);
 }
 
-Desktop::Answer FakeDesktop::showMessage(const QString& text, Icon icon, Buttons buttons)
+Desktop::Answer FakeDesktop::showMessage(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
 {
+    dialogParents.append(parent);
     messages.append({text, icon, buttons});
     if (!answers.isEmpty())
         return answers.dequeue();
     return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
 
-QString FakeDesktop::getOpenFileName(const FileDialog& dialog)
+QString FakeDesktop::getOpenFileName(QWidget* parent, const FileDialog& dialog)
 {
+    dialogParents.append(parent);
     fileDialogs.append(dialog);
     return chosenFiles.isEmpty() ? QString() : chosenFiles.dequeue();
 }
 
-QString FakeDesktop::getSaveFileName(const FileDialog& dialog)
+QString FakeDesktop::getSaveFileName(QWidget* parent, const FileDialog& dialog)
 {
-    return getOpenFileName(dialog);
+    return getOpenFileName(parent, dialog);
 }
 
 QString FakeDesktop::setting(const QString& section, const QString& key)
@@ -90,8 +92,9 @@ double FakeDesktop::randomFraction()
     return draws.isEmpty() ? 0.0 : draws.dequeue();
 }
 
-bool FakeDesktop::choosePrinter(QPrinter& printer)
+bool FakeDesktop::choosePrinter(QWidget* parent, QPrinter& printer)
 {
+    dialogParents.append(parent);
     ++printDialogCount;
     if (printToFiles.isEmpty())
         return false;

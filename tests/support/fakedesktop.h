@@ -25,6 +25,8 @@ public:
     QList<QUrl> openedUrls;
     QList<Message> messages;
     QList<FileDialog> fileDialogs;
+    // The window each message, file dialog and print dialog was modal over, in the order they came.
+    QList<QWidget*> dialogParents;
     int seedCount = 0;
 
     // Answered. An empty queue answers Ok, No, a cancelled dialog and a draw of 0.
@@ -44,9 +46,9 @@ public:
     void handOverFromLaterStart(const QString& path) const { handOverReceiver(path); }
 
     void openUrl(const QUrl& url) override;
-    Answer showMessage(const QString& text, Icon icon, Buttons buttons) override;
-    QString getOpenFileName(const FileDialog& dialog) override;
-    QString getSaveFileName(const FileDialog& dialog) override;
+    Answer showMessage(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    QString getOpenFileName(QWidget* parent, const FileDialog& dialog) override;
+    QString getSaveFileName(QWidget* parent, const FileDialog& dialog) override;
     QString setting(const QString& section, const QString& key) override;
     bool saveSetting(const QString& section, const QString& key, const QString& value) override;
     bool isAnotherInstanceRunning() override;
@@ -64,6 +66,6 @@ public:
     QQueue<QString> printToFiles;
     std::unique_ptr<QMimeData> clipboard;
 
-    bool choosePrinter(QPrinter& printer) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void setClipboard(std::unique_ptr<QMimeData> content) override;
 };

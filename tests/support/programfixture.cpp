@@ -13,11 +13,19 @@ ProgramFixture::~ProgramFixture()
 
 frmHalcyraResult* ProgramFixture::askForReading(int day, int month)
 {
-    program.StartProgram();
+    controller.StartProgram();
     auto* input = loaded<frmMain>();
     control<QLineEdit>(input, QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
     control<QComboBox>(input, QStringLiteral("cboDate"))->setCurrentIndex(day - 1);
     control<QComboBox>(input, QStringLiteral("cboMonth"))->setCurrentIndex(month - 1);
     click(input, QStringLiteral("cmdProceed"));
     return loaded<frmHalcyraResult>();
+}
+
+QMainWindow* ProgramFixture::readingWindow(bool result)
+{
+    if (result)
+        return askForReading(5, 2);
+    controller.StartProgram();
+    return loaded<frmMain>();
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "fakedesktop.h"
-#include "platform/links.h"
-#include "signs/currentreading.h"
-#include "signs/modhalcyra.h"
-#include "signs/resultpages.h"
+#include "signreadings.h"
 #include "windowhelpers.h"
 #include "windows/frmhalcyraresult.h"
 
@@ -14,40 +10,27 @@
 #include <type_traits>
 #include <vector>
 
-// Windows on a fake desktop, each built from the services the program would give it but with no
-// program around it: what a window asks of the program is left in its signals, for a test to read.
+// Windows on their own, each built as the program builds it but with no program around it: what a window
+// asks for is left in its signals, for a test to read.
 struct WindowFixture : WindowHelpers
 {
-    FakeDesktop desktop;
-    modHelp help{desktop};
-    // What the result window saves, prints and exports.
-    CurrentReading reading;
-
     ~WindowFixture()
     {
         m_windows.clear();
         processDeletes();
     }
 
-    // Builds a window and runs its Form_Load, as loading it does in the program; it is not shown. The
-    // fixture keeps it until its own end.
+    // Builds a window; it is not shown. The fixture keeps it until its own end.
     template <class Window>
     Window* load()
     {
-        Window* window = nullptr;
-        if constexpr (std::is_constructible_v<Window, Desktop&, const modHelp&, const CurrentReading&>)
-            window = new Window(desktop, help, reading);
-        else if constexpr (std::is_constructible_v<Window, Desktop&, const modHelp&>)
-            window = new Window(desktop, help);
-        else
-            window = new Window(help);
+        auto* window = new Window;
         m_windows.emplace_back(window);
-        window->Form_Load();
         return window;
     }
 
-    // Puts a loaded window on the screen as the program does, a dialog window-modal, and waits until it
-    // is there.
+    // Puts a window on the screen as the program does, a dialog window-modal, and waits until it is
+    // there.
     template <class Window>
     Window* show(Window* window)
     {
@@ -64,7 +47,7 @@ struct WindowFixture : WindowHelpers
         return show(load<Window>());
     }
 
-    // Loads and shows the window whose class has that name, one of Windows; null for any other name.
+    // Builds and shows the window whose class has that name, one of Windows; null for any other name.
     template <class... Windows>
     QWidget* showNamed(const QString& name)
     {
@@ -73,21 +56,11 @@ struct WindowFixture : WindowHelpers
         return shown;
     }
 
-    // Makes the reading of that sign the current one and writes it into the result window's pages with
-    // the two sign operations, as the program does for a reading.
-    void writeReading(ResultPages& pages, const QString& sunSignName)
-    {
-        reading.sunSignName = sunSignName;
-        const modHalcyra::PagesAccess access = [&pages]() -> ResultPages& { return pages; };
-        modHalcyra::ShowSunSignDetails(sunSignName, access);
-        modHalcyra::ShowDesignDetails(sunSignName, access);
-    }
-
     // A result window on the screen with the reading of that sign.
-    frmHalcyraResult* showReading(const QString& sunSignName)
+    frmHalcyraResult* showReading(const QString& signName)
     {
         auto* result = load<frmHalcyraResult>();
-        writeReading(*result, sunSignName);
+        result->setReading(*readingOf(signName));
         return show(result);
     }
 

@@ -6,6 +6,17 @@
 #include <QTest>
 #include <QWindow>
 
+namespace {
+
+// The program takes its version from the build as it starts; windows under test show the same.
+void setApplicationVersion()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(HALCYRA_VERSION));
+}
+Q_COREAPP_STARTUP_FUNCTION(setApplicationVersion)
+
+} // namespace
+
 void WindowHelpers::processDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

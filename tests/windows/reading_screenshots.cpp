@@ -4,15 +4,16 @@
 //   QT_QPA_PLATFORM=offscreen reading_screenshots OUTPUT-FOLDER
 // Run it with QT_SCALE_FACTOR=2 too, to see the windows on a high-density screen, and with LANGUAGE=de,
 // fr or es to see them in another language.
-#include "app/frmabout.h"
-#include "app/frmexitscreen.h"
 #include "app/translations.h"
 #include "platform/qtdesktop.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
+#include "signreadings.h"
 #include "signs/signcatalogue.h"
 #include "widgets/formstyle.h"
 #include "windowfixture.h"
+#include "windows/frmabout.h"
+#include "windows/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -40,7 +41,7 @@ void saveEveryReading(const QDir& folder)
                 QStringLiteral("%1-%2.png").arg(sign.toLower(), tab == 0 ? "design" : "sunsign");
             result->grab().save(folder.filePath(name));
         }
-        const auto document = ReadingDocument::forSign(sign);
+        const auto document = documentOf(sign);
         for (const auto& [extension, bytes] :
              {std::pair("pdf", readingPdf(*document)), std::pair("png", readingPng(*document))}) {
             QFile file(folder.filePath(
@@ -104,8 +105,8 @@ void saveTheMessages(const QDir& folder)
             box->grab().save(name);
             box->close();
         });
-        desktop.showMessage(QCoreApplication::translate(message.context, message.text), Desktop::Icon::Information,
-                            message.buttons);
+        desktop.showMessage(nullptr, QCoreApplication::translate(message.context, message.text),
+                            Desktop::Icon::Information, message.buttons);
     }
 }
 

@@ -1,7 +1,7 @@
-#include "app/frmabout.h"
-#include "app/frmexitscreen.h"
 #include "widgets/promotexts.h"
 #include "windowfixture.h"
+#include "windows/frmabout.h"
+#include "windows/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 

@@ -1,7 +1,8 @@
 #include "signs/signcatalogue.h"
-#include "windowfixture.h"
+#include "timezone.h"
 #include "widgets/colourswatches.h"
 #include "widgets/formstyle.h"
+#include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QtMath>
@@ -46,7 +48,7 @@ struct ResultWindow
 ResultWindow showReading(WindowFixture& fixture, const QString& sign)
 {
     auto* window = fixture.load<frmHalcyraResult>();
-    fixture.writeReading(*window, sign);
+    window->setReading(*readingOf(sign));
     return ResultWindow(window);
 }
 
@@ -75,6 +77,59 @@ private slots:
         QCOMPARE(result.TS->currentIndex(), 0);
         QCOMPARE(result.visiblePage(), QStringLiteral("design"));
         QCOMPARE(result.window->focusWidget(), result.TS);
+    }
+
+    // On the cusp the first page says so and offers the other sign, after the tabs in the keyboard's
+    // order; off the cusp nothing new shows.
+    void aReadingOnTheCuspSaysSo_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("on the cusp") << QDate(1990, 10, 23)
+                                     << QStringLiteral(
+                                            "Born on the cusp: the Sun moved from Libra into Scorpio on "
+                                            "23 October 1990 at 16:14 UTC (18:14 here).")
+                                     << QStringLiteral("Read the Scorpio reading");
+        QTest::newRow("off the cusp") << QDate(1990, 2, 5) << QString() << QString();
+    }
+
+    void aReadingOnTheCuspSaysSo()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, note);
+        QFETCH(QString, link);
+        useTimeZone("XST-2");
+        WindowFixture fixture;
+        auto* window = fixture.load<frmHalcyraResult>();
+        QSignalSpy otherSignRequested(window, &frmHalcyraResult::otherSignRequested);
+        window->setReading(readingForBirthDate(date));
+        ResultWindow result(window);
+
+        auto* noteLabel = WindowFixture::control<QLabel>(window, QStringLiteral("lblCusp"));
+        auto* linkLabel = WindowFixture::control<QLabel>(window, QStringLiteral("lblOtherSign"));
+        if (note.isEmpty()) {
+            QVERIFY(!noteLabel || !noteLabel->isVisible());
+            QVERIFY(!linkLabel || !linkLabel->isVisible());
+            QCOMPARE(WindowFixture::tabOrder(window).first(2), (QStringList{"TS", "cmdBack"}));
+            return;
+        }
+        QVERIFY(noteLabel->isVisible() && linkLabel->isVisible());
+        QCOMPARE(noteLabel->text(), note);
+        QCOMPARE(linkLabel->text(), link);
+        QCOMPARE(linkLabel->accessibleDescription(), note);
+        QCOMPARE(WindowFixture::tabOrder(window).first(3), (QStringList{"TS", "lblOtherSign", "cmdBack"}));
+        QVERIFY(WindowFixture::click(window, QStringLiteral("lblOtherSign")));
+        QCOMPARE(otherSignRequested.count(), 1);
+
+        // The other sign's reading of the same date, with the way back.
+        window->setReading(readingForBirthDate(date).withOtherSign());
+        QCOMPARE(WindowFixture::control<QLabel>(window, QStringLiteral("lblResult(0)"))->text(),
+                 QStringLiteral("SCORPIO"));
+        QCOMPARE(noteLabel->text(), note);
+        QCOMPARE(linkLabel->text(), QStringLiteral("Read the Libra reading"));
+        result.clickTab(1);
+        QVERIFY(!linkLabel->isVisible());
     }
 
     void tabsSwitchThePages_data()
@@ -130,7 +185,7 @@ private slots:
         WindowFixture fixture;
         auto* window = fixture.load<frmHalcyraResult>();
         for (const QString& sign : signs) {
-            fixture.writeReading(*window, sign);
+            window->setReading(*readingOf(sign));
             ResultWindow result(window);
             result.clickTab(1);
             for (int index : {0, 1}) {
@@ -163,7 +218,7 @@ private slots:
         WindowFixture fixture;
         auto* window = fixture.load<frmHalcyraResult>();
         if (!sign.isEmpty())
-            fixture.writeReading(*window, sign);
+            window->setReading(*readingOf(sign));
         ResultWindow result(window);
 
         for (const QWidget* page : {result.fraDesign, result.fraSunSign}) {

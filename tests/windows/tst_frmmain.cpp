@@ -119,22 +119,23 @@ private slots:
         WindowFixture fixture;
         frmMain* window = fixture.show<frmMain>();
         QSignalSpy readingRequested(window, &frmMain::readingRequested);
-        QSignalSpy openReadingRequested(window, &frmMain::openReadingRequested);
+        QSignalSpy openRequested(window, &frmMain::openRequested);
+        QSignalSpy rejected(window, &frmMain::inputRejected);
         InputWindow input(window);
         input.enter(name, day, month, 1990);
         input.cboYear->setFocus();
 
         QVERIFY(WindowFixture::click(window, QStringLiteral("cmdProceed")));
 
-        QCOMPARE(fixture.desktop.messages.size(), 1);
-        QCOMPARE(fixture.desktop.messages[0].text, message);
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(rejected[0][0].value<InputRejection>().message, message);
         QCOMPARE(window->focusWidget() == input.txtName, focusOnName);
         QVERIFY(window->isVisible());
         QCOMPARE(input.entries(), (QStringList{name, QString::number(day),
                                                input.cboMonth->itemText(month - 1), QStringLiteral("1990")}));
         // The program would have replaced the window with a reading.
         QCOMPARE(readingRequested.count(), 0);
-        QCOMPARE(openReadingRequested.count(), 0);
+        QCOMPARE(openRequested.count(), 0);
     }
 
     void altGAsksForTheReading()
@@ -142,6 +143,7 @@ private slots:
         WindowFixture fixture;
         frmMain* window = fixture.show<frmMain>();
         QSignalSpy readingRequested(window, &frmMain::readingRequested);
+        QSignalSpy rejected(window, &frmMain::inputRejected);
         InputWindow(window).txtName->setText(QStringLiteral("Ada"));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -149,8 +151,10 @@ private slots:
         QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
 
         QTRY_COMPARE(readingRequested.count(), 1);
-        QCOMPARE(readingRequested[0], (QVariantList{qint16(1), QStringLiteral("January")}));
-        QVERIFY(fixture.desktop.messages.isEmpty());
+        const auto reading = readingRequested[0][0].value<Reading>();
+        QCOMPARE(reading.birthDate, QDate(1900, 1, 1));
+        QCOMPARE(reading.sign->englishName(), QStringLiteral("Capricorn"));
+        QCOMPARE(rejected.count(), 0);
     }
 };
 

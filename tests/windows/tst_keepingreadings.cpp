@@ -1,8 +1,10 @@
-#include "app/frmexitscreen.h"
 #include "fulldisk.h"
 #include "inputwindow.h"
 #include "programfixture.h"
+#include "readings/savedreading.h"
 #include "testfiles.h"
+#include "timezone.h"
+#include "windows/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
@@ -24,7 +26,7 @@ QString signShown(QWidget* result)
 // A fresh start whose user opens the given file from the input window.
 void openFromFreshStart(ProgramFixture& fixture, const QString& path)
 {
-    fixture.program.StartProgram();
+    fixture.controller.StartProgram();
     fixture.desktop.chosenFiles.enqueue(path);
     QVERIFY(ProgramFixture::click(fixture.loaded<frmMain>(), QStringLiteral("cmdOpen")));
     ProgramFixture::processDeletes();
@@ -42,17 +44,32 @@ private slots:
     void proceedKeepsTheBirthDayMonthAndSign()
     {
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         InputWindow input(fixture.loaded<frmMain>());
         input.enter(QStringLiteral("Ada"), 5, 2, 1990);
 
         QVERIFY(ProgramFixture::click(input.window, QStringLiteral("cmdProceed")));
 
-        QCOMPARE(fixture.program.reading().birthDay, 5);
-        QCOMPARE(fixture.program.reading().birthMonthName, QStringLiteral("February"));
-        QCOMPARE(fixture.program.reading().sunSignName, QStringLiteral("Aquarius"));
+        QCOMPARE(fixture.controller.reading()->birthDate, QDate(1990, 2, 5));
+        QCOMPARE(fixture.controller.reading()->sign->englishName(), QStringLiteral("Aquarius"));
         QVERIFY(fixture.loaded<frmHalcyraResult>()->isVisible());
         QVERIFY(fixture.desktop.messages.isEmpty());
+    }
+
+    void rejectedEntriesAreSaidOverTheInputWindow()
+    {
+        ProgramFixture fixture;
+        fixture.controller.StartProgram();
+        auto* input = fixture.loaded<frmMain>();
+
+        QVERIFY(ProgramFixture::click(input, QStringLiteral("cmdProceed")));
+
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Please Enter Your Name"));
+        QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
+        QCOMPARE(fixture.desktop.dialogParents, QList<QWidget*>{input});
+        QCOMPARE(fixture.controller.openWindows(), QList<QWidget*>{input});
+        QVERIFY(!fixture.controller.reading());
     }
 
     void aReadingShowsItsSignOnBothPages_data()
@@ -62,9 +79,10 @@ private slots:
         QTest::addColumn<QString>("sign");
 
         QTest::newRow("5 February") << 5 << 2 << QStringLiteral("AQUARIUS");
-        QTest::newRow("20 March") << 20 << 3 << QStringLiteral("PISCES");
+        // In 1984 the Sun entered Aries on 20 March at 10:24 UTC, and Capricorn on 21 December at 16:23.
+        QTest::newRow("20 March") << 20 << 3 << QStringLiteral("ARIES");
         QTest::newRow("15 August") << 15 << 8 << QStringLiteral("LEO");
-        QTest::newRow("21 December") << 21 << 12 << QStringLiteral("CAPRICORN");
+        QTest::newRow("21 December") << 21 << 12 << QStringLiteral("SAGITTARIUS");
     }
 
     void aReadingShowsItsSignOnBothPages()
@@ -72,8 +90,9 @@ private slots:
         QFETCH(int, day);
         QFETCH(int, month);
         QFETCH(QString, sign);
+        useTimeZone("UTC0");
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         InputWindow input(fixture.loaded<frmMain>());
         input.enter(QStringLiteral("Ada"), day, month, 1984);
 
@@ -84,10 +103,39 @@ private slots:
             QCOMPARE(ProgramFixture::control<QLabel>(result, label)->text(), sign);
     }
 
+    // A reading on the cusp offers the other sign's reading of the same date, and back; Save keeps the
+    // sign shown.
+    void theCuspsOtherSignIsOneClickAway()
+    {
+        useTimeZone("XST-2");
+        const QTemporaryDir ownFolder;
+        ProgramFixture fixture;
+        fixture.controller.StartProgram();
+        InputWindow input(fixture.loaded<frmMain>());
+        input.enter(QStringLiteral("Ada"), 23, 10, 1990);
+        QVERIFY(ProgramFixture::click(input.window, QStringLiteral("cmdProceed")));
+        auto* result = fixture.loaded<frmHalcyraResult>();
+        QCOMPARE(signShown(result), QStringLiteral("LIBRA"));
+
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("lblOtherSign")));
+
+        QCOMPARE(fixture.loaded<frmHalcyraResult>(), result);
+        QCOMPARE(signShown(result), QStringLiteral("SCORPIO"));
+        QCOMPARE(fixture.controller.reading()->birthDate, QDate(1990, 10, 23));
+        const QString saved = ownFolder.filePath(QStringLiteral("scorpio.hcy"));
+        fixture.desktop.chosenFiles.enqueue(saved);
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("cmdSave")));
+        QCOMPARE(readSavedReading(saved)->englishName(), QStringLiteral("Scorpio"));
+
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("lblOtherSign")));
+        QCOMPARE(signShown(result), QStringLiteral("LIBRA"));
+        QCOMPARE(fixture.controller.reading()->sign->englishName(), QStringLiteral("Libra"));
+    }
+
     void backGivesAFreshInputWindow()
     {
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         InputWindow first(fixture.loaded<frmMain>());
         first.enter(QStringLiteral("Ada"), 15, 8, 1975);
         QVERIFY(ProgramFixture::click(first.window, QStringLiteral("cmdProceed")));
@@ -97,7 +145,7 @@ private slots:
         InputWindow second(fixture.loaded<frmMain>());
         QVERIFY(second.window->isVisible());
         QCOMPARE(second.entries(), InputWindow::initialEntries());
-        QCOMPARE(fixture.program.reading().sunSignName, QStringLiteral("Leo"));
+        QCOMPARE(fixture.controller.reading()->sign->englishName(), QStringLiteral("Leo"));
     }
 
     void aSavedReadingOpensAgain_data()
@@ -204,10 +252,13 @@ private slots:
         QCOMPARE(fixture.desktop.messages.size(), 1);
         QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Please Check The File."));
         QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
+        // The Open dialog and the message, each over the input window.
+        QCOMPARE(fixture.desktop.dialogParents,
+                 (QList<QWidget*>{fixture.loaded<frmMain>(), fixture.loaded<frmMain>()}));
         QVERIFY(fixture.loaded<frmMain>()->isVisible());
         QVERIFY(!fixture.loaded<frmHalcyraResult>());
         QVERIFY(!fixture.loaded<frmExitScreen>());
-        QVERIFY(fixture.program.reading().sunSignName.isEmpty());
+        QVERIFY(!fixture.controller.reading());
     }
 
     // The message names the reason, the result window stays, and the file that was there is untouched.
@@ -249,6 +300,8 @@ private slots:
         QVERIFY2(message.text.startsWith(QLatin1String("The reading was not saved")),
                  qPrintable(message.text));
         QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+        // The Save dialog and the message, each over the result window.
+        QCOMPARE(fixture.desktop.dialogParents, (QList<QWidget*>{result, result}));
         QVERIFY(result->isVisible());
         QCOMPARE(signShown(result), QStringLiteral("AQUARIUS"));
         if (fullDisk) {
@@ -262,7 +315,7 @@ private slots:
     void cancellingChangesNothing()
     {
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         QVERIFY(ProgramFixture::click(fixture.loaded<frmMain>(), QStringLiteral("cmdOpen")));
         QVERIFY(fixture.loaded<frmMain>()->isVisible());
         QVERIFY(!fixture.loaded<frmHalcyraResult>());

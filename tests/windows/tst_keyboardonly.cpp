@@ -1,14 +1,15 @@
-#include "app/frmabout.h"
-#include "app/frmexitscreen.h"
 #include "programfixture.h"
 #include "testfiles.h"
 #include "windowfixture.h"
+#include "windows/frmabout.h"
+#include "windows/frmexitscreen.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,7 +63,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("leo.hcy"));
         ProgramFixture fixture;
-        fixture.program.StartProgram();
+        fixture.controller.StartProgram();
         QVERIFY(isActive(fixture.loaded<frmMain>()));
 
         QCOMPARE(focusName(), QStringLiteral("txtName"));
@@ -124,7 +125,7 @@ private slots:
         QVERIFY(fixture.desktop.openedUrls[0].toString().contains(QStringLiteral("taf4=Bob")));
 
         press(Qt::Key_X, Qt::AltModifier);
-        QTRY_VERIFY(fixture.program.forms().loadedWindows().isEmpty());
+        QTRY_VERIFY(fixture.controller.openWindows().isEmpty());
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
@@ -174,12 +175,13 @@ private slots:
             press(Qt::Key_Tab);
         }
         QVERIFY2(label->grab().toImage() != unfocused, "no focus mark");
-        fixture.desktop.openedUrls.clear();
+        // Every window asks for a page by the same signal.
+        QSignalSpy asked(shown, SIGNAL(linkActivated(WebPage)));
         press(key);
-        QCOMPARE(fixture.desktop.openedUrls.size(), 1);
-        const QUrl byKey = fixture.desktop.openedUrls.takeFirst();
+        QCOMPARE(asked.count(), 1);
+        const QVariantList byKey = asked.takeFirst();
         QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-        QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{byKey});
+        QCOMPARE(asked, QList<QVariantList>{byKey});
     }
 };
 

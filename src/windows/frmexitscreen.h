@@ -1,39 +1,40 @@
 #pragma once
 
-#include "widgets/formhooks.h"
+#include "platform/links.h"
+#include "windows/referralentries.h"
 
 #include <QHash>
 #include <QWidget>
 
-class Desktop;
 class LinkLabel;
-class modHelp;
-struct ReferralEntries;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 // The farewell window that closing a reading window leads to: an appeal to visit the maker's forum,
-// links to the maker's pages and a form that refers the program to a friend. Closing it ends the
-// program.
-class frmExitScreen : public QWidget, public FormHooks
+// links to the maker's pages and a form that refers the program to a friend.
+class frmExitScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    frmExitScreen(Desktop& desktop, const modHelp& help);
+    frmExitScreen();
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    // Shows the appeal of that number, 0 to FarewellTexts::AppealCount - 1.
+    void showAppeal(int number);
 
 signals:
-    // The user is done: every window goes, and the program ends.
-    void endRequested();
     // The referral form was sent with these entries, exactly as its fields hold them.
     void referralRequested(const ReferralEntries& entries);
+    // A space was typed into an e-mail field, which refused it.
+    void spaceRefused();
+    void linkActivated(WebPage page);
+    // The window is closing, whoever closed it: the user is done.
+    void closing();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     // The referral fields' placeholders and the e-mail fields' refusal of spaces.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,9 +49,6 @@ private:
     LinkLabel* buildSoftwareFrame();
     void clearPlaceholder(QWidget* field);
     void restorePlaceholder(QWidget* field);
-
-    Desktop& m_desktop;
-    const modHelp& m_help;
 
     QLabel* Label2 = nullptr;
     QPushButton* Check1 = nullptr;

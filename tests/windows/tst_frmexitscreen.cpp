@@ -1,8 +1,9 @@
-#include "app/farewelltexts.h"
-#include "app/frmexitscreen.h"
 #include "app/modtellafriend.h"
+#include "fakedesktop.h"
 #include "platform/links.h"
 #include "windowfixture.h"
+#include "windows/farewelltexts.h"
+#include "windows/frmexitscreen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -97,35 +98,19 @@ private slots:
         QVERIFY(picture->grab().toImage() != unfocused);
     }
 
-    void theAppealIsDrawnAtLoadAndKept_data()
+    void theAppealShownIsKept()
     {
-        QTest::addColumn<double>("draw");
-        QTest::addColumn<int>("appeal");
-        QTest::newRow("0") << 0.0 << 0;
-        QTest::newRow("just below 1/4") << 0.2499999 << 0;
-        QTest::newRow("1/4") << 0.25 << 1;
-        QTest::newRow("1/2") << 0.5 << 2;
-        QTest::newRow("3/4") << 0.75 << 3;
-        QTest::newRow("just below 1") << 0.9999999999 << 3;
-    }
-
-    void theAppealIsDrawnAtLoadAndKept()
-    {
-        QFETCH(double, draw);
-        QFETCH(int, appeal);
         WindowFixture fixture;
-        fixture.desktop.draws << draw << 0.5;
-
-        auto* window = fixture.show<frmExitScreen>();
+        auto* window = fixture.load<frmExitScreen>();
         auto* Label2 = WindowFixture::control<QLabel>(window, QStringLiteral("Label2"));
-        QCOMPARE(fixture.desktop.seedCount, 1);
-        QCOMPARE(Label2->text(), FarewellTexts::appeal(appeal));
+        QCOMPARE(Label2->text(), FarewellTexts::appeal(1));
 
+        window->showAppeal(3);
+        fixture.show(window);
+        QCOMPARE(Label2->text(), FarewellTexts::appeal(3));
         window->hide();
         window->show();
-        QCOMPARE(Label2->text(), FarewellTexts::appeal(appeal));
-        QCOMPARE(fixture.desktop.seedCount, 1);
-        QCOMPARE(fixture.desktop.draws.size(), 1);
+        QCOMPARE(Label2->text(), FarewellTexts::appeal(3));
     }
 
     void placeholdersClearOnEnteringAndReturnOnLeaving_data()
@@ -203,6 +188,7 @@ private slots:
         frmExitScreen* window = showActive(fixture);
         QVERIFY(window);
         auto* box = WindowFixture::control<QLineEdit>(window, field);
+        QSignalSpy spaceRefused(window, &frmExitScreen::spaceRefused);
         focusOn(window, field);
 
         if (paste) {
@@ -213,11 +199,7 @@ private slots:
         }
 
         QCOMPARE(box->text(), refused ? QStringLiteral("annlee") : QStringLiteral("ann lee"));
-        QCOMPARE(fixture.desktop.messages.size(), refused ? 1 : 0);
-        if (refused) {
-            QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Email Address Cannot Contain Space"));
-            QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
-        }
+        QCOMPARE(spaceRefused.count(), refused ? 1 : 0);
         QCOMPARE(QApplication::focusWidget(), box);
     }
 
@@ -276,14 +258,15 @@ private slots:
         QFETCH(QString, refusal);
         WindowFixture fixture;
         auto* window = fixture.show<frmExitScreen>();
-        // What the program does with a referral: the refer-a-friend request, on the same desktop.
-        modTellAFriend tellAFriend(fixture.desktop);
+        // What the program does with a referral: the refer-a-friend request, on a desktop of its own.
+        FakeDesktop desktop;
+        modTellAFriend tellAFriend(desktop);
         QList<ReferralEntries> referrals;
         connect(window, &frmExitScreen::referralRequested, window, [&](const ReferralEntries& entries) {
             referrals << entries;
-            tellAFriend.Submit(entries);
+            tellAFriend.Submit(entries, window);
         });
-        QSignalSpy endRequested(window, &frmExitScreen::endRequested);
+        QSignalSpy closing(window, &frmExitScreen::closing);
         const std::pair<const char*, QString> entries[] = {{"txtName", name},
                                                            {"txtEmail", email},
                                                            {"txtFriendName", friendName},
@@ -299,20 +282,21 @@ private slots:
 
         QCOMPARE(fieldTexts(window), before);
         QVERIFY(window->isVisible());
-        QCOMPARE(endRequested.count(), 0);
+        QCOMPARE(closing.count(), 0);
         // Taken from the fields, trimmed, whether or not a test refuses them.
         QCOMPARE(referrals.size(), 1);
         QCOMPARE(tellAFriend.entries.name, before[0].trimmed());
         if (!refusal.isEmpty()) {
-            QCOMPARE(fixture.desktop.messages.size(), 1);
-            QCOMPARE(fixture.desktop.messages[0].text, refusal);
-            QCOMPARE(fixture.desktop.messages[0].icon, Desktop::Icon::Critical);
-            QVERIFY(fixture.desktop.openedUrls.isEmpty());
+            QCOMPARE(desktop.messages.size(), 1);
+            QCOMPARE(desktop.messages[0].text, refusal);
+            QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
+            QCOMPARE(desktop.dialogParents, QList<QWidget*>{window});
+            QVERIFY(desktop.openedUrls.isEmpty());
             return;
         }
-        QVERIFY(fixture.desktop.messages.isEmpty());
-        QCOMPARE(fixture.desktop.openedUrls.size(), 1);
-        const QUrlQuery sent(fixture.desktop.openedUrls[0]);
+        QVERIFY(desktop.messages.isEmpty());
+        QCOMPARE(desktop.openedUrls.size(), 1);
+        const QUrlQuery sent(desktop.openedUrls[0]);
         const QStringList sentTexts{"taf1", "taf2", "taf3", "taf4", "taf5"};
         QStringList received;
         for (const QString& key : sentTexts)
@@ -335,14 +319,16 @@ private slots:
         QFETCH(WebPage, page);
         WindowFixture fixture;
         auto* window = fixture.show<frmExitScreen>();
-        QSignalSpy endRequested(window, &frmExitScreen::endRequested);
+        QSignalSpy closing(window, &frmExitScreen::closing);
+        QSignalSpy asked(window, &frmExitScreen::linkActivated);
 
         QVERIFY(WindowFixture::click(window, control));
 
-        QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{webPageUrl(page)});
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked[0][0].value<WebPage>(), page);
         QVERIFY(!WindowFixture::control<QPushButton>(window, QStringLiteral("Check1"))->isChecked());
         QVERIFY(window->isVisible());
-        QCOMPARE(endRequested.count(), 0);
+        QCOMPARE(closing.count(), 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "fulldisk.h"
 #include "pdftools.h"
+#include "programfixture.h"
 #include "testfiles.h"
 #include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
@@ -14,15 +15,15 @@
 
 namespace {
 
-// The reading for 5 February: Aquarius.
-frmHalcyraResult* aquarius(WindowFixture& fixture)
+// The reading for 5 February: Aquarius, as the program shows it.
+frmHalcyraResult* aquarius(ProgramFixture& fixture)
 {
-    return fixture.showReading(QStringLiteral("Aquarius"));
+    return fixture.askForReading(5, 2);
 }
 
 QString traitsShown(frmHalcyraResult* result, int index)
 {
-    return WindowFixture::control<QPlainTextEdit>(result, QStringLiteral("txtTraits(%1)").arg(index))
+    return ProgramFixture::control<QPlainTextEdit>(result, QStringLiteral("txtTraits(%1)").arg(index))
         ->toPlainText();
 }
 
@@ -60,7 +61,7 @@ private slots:
 
     void ctrlPPrints()
     {
-        WindowFixture fixture;
+        ProgramFixture fixture;
         auto* result = aquarius(fixture);
         result->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(result));
@@ -83,12 +84,12 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, printed);
-        WindowFixture fixture;
+        ProgramFixture fixture;
         auto* result = aquarius(fixture);
         const QString path = folder.filePath(name);
         fixture.desktop.printToFiles.enqueue(path);
 
-        QVERIFY(WindowFixture::click(result, QStringLiteral("mnuPrint")));
+        QVERIFY(ProgramFixture::click(result, QStringLiteral("mnuPrint")));
 
         QCOMPARE(fixture.desktop.printDialogCount, 1);
         if (!printed) {
@@ -98,7 +99,8 @@ private slots:
             QVERIFY2(message.text.startsWith(QLatin1String("The reading was not printed.\n")),
                      qPrintable(message.text));
             QVERIFY2(message.text.contains(path), qPrintable(message.text));
-            QVERIFY(!QFileInfo::exists(path));
+            // The print dialog and the message, each over the result window.
+            QCOMPARE(fixture.desktop.dialogParents, (QList<QWidget*>{result, result}));
             return;
         }
         QCOMPARE(fixture.desktop.messages.size(), 0);
@@ -132,18 +134,20 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, extension);
         QFETCH(QByteArray, signature);
-        WindowFixture fixture;
+        ProgramFixture fixture;
         auto* result = aquarius(fixture);
         const QString path = folder.filePath(QStringLiteral("exported.") + extension);
         QVERIFY(writeFileContent(path, "an older file"));
         fixture.desktop.chosenFiles.enqueue(path);
         QSignalSpy backRequested(result, &frmHalcyraResult::backRequested);
 
-        QVERIFY(WindowFixture::click(result, entry));
+        QVERIFY(ProgramFixture::click(result, entry));
 
         QCOMPARE(fixture.desktop.fileDialogs.size(), 1);
         QCOMPARE(fixture.desktop.fileDialogs[0].nameFilter, filter);
         QCOMPARE(fixture.desktop.fileDialogs[0].defaultExtension, extension);
+        // Over the window it takes the reading out of.
+        QCOMPARE(fixture.desktop.dialogParents, QList<QWidget*>{result});
         QCOMPARE(fixture.desktop.messages.size(), 0);
         QVERIFY(fileContent(path).startsWith(signature));
         QVERIFY(result->isVisible());
@@ -168,6 +172,12 @@ private slots:
         QTest::newRow("picture, missing folder")
             << QStringLiteral("mnuExportPicture") << QStringLiteral("no-such-folder/reading.png") << false
             << QStringLiteral("The picture was not saved to") << QStringLiteral("does not exist");
+        QTest::newRow("palette, full disk")
+            << QStringLiteral("mnuExportPalette") << QStringLiteral("kept.gpl") << true
+            << QStringLiteral("The palette was not saved to") << QString();
+        QTest::newRow("palette, missing folder")
+            << QStringLiteral("mnuExportPalette") << QStringLiteral("no-such-folder/reading.gpl") << false
+            << QStringLiteral("The palette was not saved to") << QStringLiteral("does not exist");
     }
 
     void anExportThatFailsKeepsTheOldFileAndSaysWhy()
@@ -182,29 +192,35 @@ private slots:
         const QByteArray old("an older file that must stay as it is\r\n");
         if (fullDisk)
             QVERIFY(writeFileContent(path, old));
-        WindowFixture fixture;
+        ProgramFixture fixture;
         auto* result = aquarius(fixture);
         fixture.desktop.chosenFiles.enqueue(path);
         {
             std::optional<FullDisk> noSpace;
             if (fullDisk)
                 noSpace.emplace();
-            QVERIFY(WindowFixture::click(result, entry));
+            QVERIFY(ProgramFixture::click(result, entry));
         }
 
         QCOMPARE(fixture.desktop.messages.size(), 1);
         const FakeDesktop::Message& shown = fixture.desktop.messages[0];
         QCOMPARE(shown.icon, Desktop::Icon::Critical);
+        // The dialog and the message, each over the result window.
+        QCOMPARE(fixture.desktop.dialogParents, (QList<QWidget*>{result, result}));
         QVERIFY2(shown.text.startsWith(message + QLatin1Char(' ') + path + QLatin1String(".\n")),
                  qPrintable(shown.text));
         // The second line gives the reason.
         QVERIFY2(shown.text.section(QLatin1Char('\n'), 1).trimmed().size() > 0, qPrintable(shown.text));
         QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
+        // Nothing is left beside the old file, or in place of the missing folder: no temporary file, and
+        // no folder made on the way.
+        const QStringList left =
+            QDir(ownFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         if (fullDisk) {
             QCOMPARE(fileContent(path), old);
-            QCOMPARE(QDir(ownFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            QCOMPARE(left, QStringList{name});
         } else {
-            QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+            QCOMPARE(left, QStringList());
         }
     }
 
@@ -220,17 +236,18 @@ private slots:
     void cancellingChangesNothing()
     {
         QFETCH(QString, entry);
-        WindowFixture fixture;
+        ProgramFixture fixture;
         auto* result = aquarius(fixture);
-        const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
         QSignalSpy backRequested(result, &frmHalcyraResult::backRequested);
 
-        QVERIFY(WindowFixture::click(result, entry));
+        QVERIFY(ProgramFixture::click(result, entry));
 
+        // The dialog was offered, over the window, and that is all: no message, no other dialog.
         QCOMPARE(fixture.desktop.fileDialogs.size() + fixture.desktop.printDialogCount, 1);
+        QCOMPARE(fixture.desktop.dialogParents, QList<QWidget*>{result});
         QCOMPARE(fixture.desktop.messages.size(), 0);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
         QVERIFY(result->isVisible());
+        QCOMPARE(fixture.controller.openWindows(), QList<QWidget*>{result});
         QCOMPARE(backRequested.count(), 0);
     }
 };

@@ -1,14 +1,13 @@
 #include "frmexitscreen.h"
 
-#include "app/farewelltexts.h"
-#include "app/modtellafriend.h"
-#include "platform/desktop.h"
-#include "platform/links.h"
 #include "widgets/artwork.h"
 #include "widgets/focusmark.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
+#include "windows/farewelltexts.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,9 +79,7 @@ Field* makeField(QWidget* frame, const char* name)
 
 } // namespace
 
-frmExitScreen::frmExitScreen(Desktop& desktop, const modHelp& help)
-    : m_desktop(desktop)
-    , m_help(help)
+frmExitScreen::frmExitScreen()
 {
     setUpWindow(this, QStringLiteral("frmExitScreen"));
     setFont(verdana(8.25));
@@ -97,7 +94,7 @@ frmExitScreen::frmExitScreen(Desktop& desktop, const modHelp& help)
     Picture1->setAccessibleName(tr("Program Icon"));
     twips.place(Picture1, 360, 217, 480, 480);
 
-    auto* Label1 = new QLabel(tr("Halcyra v1.0"), this);
+    auto* Label1 = new QLabel(tr("Halcyra v%1").arg(QCoreApplication::applicationVersion()), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont captionFont(QStringLiteral("MS Sans Serif"));
     captionFont.setStyleHint(QFont::SansSerif);
@@ -147,6 +144,10 @@ frmExitScreen::frmExitScreen(Desktop& desktop, const modHelp& help)
 
     setFixedClientSize(this, twips.size(11115, 4725));
     centreOnScreen(this);
+
+    // Above every other window, without taking the focus from the one the user is in.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void frmExitScreen::buildReferralForm()
@@ -225,21 +226,15 @@ LinkLabel* frmExitScreen::buildSoftwareFrame()
     return lblGoToHome;
 }
 
-void frmExitScreen::Form_Load()
+void frmExitScreen::showAppeal(int number)
 {
-    m_desktop.seedRandomFromTimer();
-    // r * 4 stays below 4 for every r below 1: scaling by a power of two is exact in double precision.
-    const int number = static_cast<int>(m_desktop.randomFraction() * FarewellTexts::AppealCount);
     Label2->setText(FarewellTexts::appeal(number));
-
-    // Above every other window, without taking the focus from the one the user is in.
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-void frmExitScreen::Form_Unload()
+void frmExitScreen::closeEvent(QCloseEvent* event)
 {
-    emit endRequested();
+    emit closing();
+    QWidget::closeEvent(event);
 }
 
 bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
@@ -273,7 +268,7 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if ((field == txtEmail || field == txtFriendEmail) &&
             static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
-            m_desktop.showMessage(tr("Email Address Cannot Contain Space"), Desktop::Icon::Critical);
+            emit spaceRefused();
             field->setFocus();
             return true;
         }
@@ -298,7 +293,7 @@ void frmExitScreen::restorePlaceholder(QWidget* field)
 
 void frmExitScreen::cmdClose_Click()
 {
-    emit endRequested();
+    close();
 }
 
 void frmExitScreen::Check1_Click()
@@ -307,12 +302,12 @@ void frmExitScreen::Check1_Click()
         return;
     // Putting the button up toggles it once more; that call finds it up and does nothing.
     Check1->setChecked(false);
-    m_help.OpenHomePage();
+    emit linkActivated(WebPage::Home);
 }
 
 void frmExitScreen::lblGoToHome_Click()
 {
-    m_help.OpenSoftwareCatalogue();
+    emit linkActivated(WebPage::SoftwareCatalogue);
 }
 
 void frmExitScreen::cmdSubmit_Click()

@@ -1,6 +1,6 @@
-#include "app/frmabout.h"
 #include "platform/links.h"
 #include "windowfixture.h"
+#include "windows/frmabout.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -28,10 +28,12 @@ private slots:
         auto* about = fixture.show<frmAbout>();
         QVERIFY(about);
         QSignalSpy finished(about, &QDialog::finished);
+        QSignalSpy asked(about, &frmAbout::linkActivated);
 
         WindowFixture::userClick(about, WindowFixture::control<QWidget>(about, link));
 
-        QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{webPageUrl(page)});
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked[0][0].value<WebPage>(), page);
         // The program unloads the window once it has finished.
         QCOMPARE(finished.count(), 0);
         QVERIFY(about->isVisible());

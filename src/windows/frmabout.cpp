@@ -1,10 +1,10 @@
 #include "frmabout.h"
 
-#include "platform/links.h"
 #include "widgets/artwork.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,7 +34,7 @@ LinkLabel* makeWhiteLink(const QString& text, QWidget* parent, const char* name)
 
 } // namespace
 
-frmAbout::frmAbout(const modHelp& help)
+frmAbout::frmAbout()
 {
     setUpWindow(this, QStringLiteral("frmAbout"));
     setFont(verdana(8.25));
@@ -46,7 +46,7 @@ frmAbout::frmAbout(const modHelp& help)
     picIcon->setPixmap(Artwork::programIcon().pixmap(32, 32));
     twips.place(picIcon, 90, 120, 480, 480);
 
-    auto* Label2 = new QLabel(tr("Halcyra v1.0"), this);
+    auto* Label2 = new QLabel(tr("Halcyra v%1").arg(QCoreApplication::applicationVersion()), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(verdana(12, true));
     setForeground(Label2, Grey);
@@ -62,7 +62,7 @@ frmAbout::frmAbout(const modHelp& help)
 
     LinkLabel* lblHomePage = makeWhiteLink(tr("Visit us at %1").arg(mainSiteHost()), this, "lblHomePage");
     twips.place(lblHomePage, 2085, 1245, 4050, 195);
-    connect(lblHomePage, &LinkLabel::clicked, this, [&help] { help.OpenHomePage(); });
+    connect(lblHomePage, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
 
     QLabel* Label3 =
         makeWrappingLabel(tr("Home Business Opportunity. Start your own Internet business by offering this "
@@ -74,7 +74,7 @@ frmAbout::frmAbout(const modHelp& help)
 
     LinkLabel* lblCobrand = makeWhiteLink(tr("Click here for more details"), this, "lblCobrand");
     twips.place(lblCobrand, 3840, 2175, 2295, 195);
-    connect(lblCobrand, &LinkLabel::clicked, this, [&help] { help.OpenFullBrandPage(); });
+    connect(lblCobrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::FullBrand); });
 
     auto* Line2 = new QWidget(this);
     Line2->setObjectName(QStringLiteral("Line2"));
@@ -95,10 +95,11 @@ frmAbout::frmAbout(const modHelp& help)
 
     setFixedClientSize(this, twips.size(6225, 3045));
     centreOnScreen(this);
+    // A dialog ends by finishing, which its close box does too.
+    connect(this, &QDialog::finished, this, &frmAbout::closing);
 }
 
 void frmAbout::cmdOK_Click()
 {
-    // Closing unloads the window, as its close box does.
-    close();
+    accept();
 }
