@@ -19,7 +19,7 @@ Program::Program(Desktop& desktop)
     , m_help(desktop)
     , m_tellAFriend(desktop)
     , m_resultPages([this]() -> ResultPages& { return *m_forms.form<frmHalcyraResult>(); })
-    , m_handedOver([this](const QString& path) {
+    , m_handedOver([this](const FilePath& path) {
         // Once every window is unloaded the program is ending, and nothing is shown any more.
         if (m_forms.loadedWindows().isEmpty() || !openSavedReading(path))
             return;
@@ -64,7 +64,7 @@ void Program::setUpForms()
     });
 }
 
-bool Program::StartProgram(const std::optional<QString>& readingFile)
+bool Program::StartProgram(const std::optional<FilePath>& readingFile)
 {
     if (m_desktop.isAnotherInstanceRunning()) {
         // The copy that runs shows the reading; this one has nothing more to say.
@@ -83,7 +83,7 @@ bool Program::StartProgram(const std::optional<QString>& readingFile)
     }
     // Only once the first window is on its way, so that listening costs the start nothing.
     QTimer::singleShot(0, &m_forms, [this] {
-        m_desktop.listenForHandOvers([this](const QString& path) { m_handedOver.receive(path); });
+        m_desktop.listenForHandOvers([this](const FilePath& path) { m_handedOver.receive(path); });
     });
     return true;
 }
@@ -122,7 +122,7 @@ void Program::unloadHandingOver(QWidget* readingWindow)
     hideExitScreen();
 }
 
-bool Program::openSavedReading(const QString& path)
+bool Program::openSavedReading(const FilePath& path)
 {
     // A file that names no sign is refused as one with the wrong name is: showing the result window's
     // sample content for it would pass a broken file off as a reading.

@@ -28,7 +28,7 @@ public:
 
     // Returns false when the program must end at once because another copy already runs. A saved reading
     // from the command line is shown in place of the input window, or handed to the copy that runs.
-    bool StartProgram(const std::optional<QString>& readingFile = std::nullopt);
+    bool StartProgram(const std::optional<FilePath>& readingFile = std::nullopt);
     void CoBrand_Randomize();
     void UnloadAllForms();
 
@@ -44,7 +44,7 @@ public:
     // Shows the saved reading at path as the input window's Open does, from whatever is on the screen: the
     // reading then stands alone, as after Back and Open. A file that does not pass Open's checks gets
     // Open's message instead, and nothing else changes. Returns whether the reading is shown.
-    bool openSavedReading(const QString& path);
+    bool openSavedReading(const FilePath& path);
 
     // The about window, modal over the window that asks for it.
     void showAbout(QWidget* opener);
