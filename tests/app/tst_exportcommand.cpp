@@ -84,6 +84,9 @@ private slots:
             "leo.txt", old, none);
         row("a saved reading that is missing", {"--export", "leo.txt", "missing.hcy"}, 1,
             checkFile.arg("missing.hcy"), "leo.txt", noFile, none);
+        // Qt would take it for its own option, but after "--" it is a file.
+        row("a saved reading named like Qt's option", {"--export", "leo.txt", "--", "-reverse"}, 1,
+            checkFile.arg("-reverse"), "leo.txt", noFile, none);
 
         // An output that cannot be written.
         row("a folder that does not exist", {"--export", "nowhere/leo.txt", "leo.hcy"}, 1,
