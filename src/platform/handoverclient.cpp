@@ -59,7 +59,7 @@ bool sendOnce(const sockaddr_un& address, const QByteArray& message, const QDead
 
 } // namespace
 
-bool handOverToListener(const QString& socketPath, const QString& absolutePath, QDeadlineTimer deadline)
+bool handOverToListener(const QString& socketPath, const FilePath& absolutePath, QDeadlineTimer deadline)
 {
     const QByteArray message = HandOverMessage::encode(absolutePath);
     const auto address = unixSocketAddress(socketPath);

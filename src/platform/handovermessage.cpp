@@ -1,7 +1,5 @@
 #include "handovermessage.h"
 
-#include <QStringDecoder>
-
 namespace HandOverMessage {
 
 namespace {
@@ -9,18 +7,18 @@ namespace {
 // Not constexpr: in a debug build the view checks its arguments with assertions that no constant can hold.
 const QByteArrayView TagBytes(Tag, sizeof(Tag) - 1);
 
-bool isSendable(const QString& path)
+bool isSendable(const FilePath& path)
 {
-    return path.startsWith(QLatin1Char('/')) && !path.contains(QChar(0));
+    return path.isAbsolute() && !path.bytes().contains('\0');
 }
 
 } // namespace
 
-QByteArray encode(const QString& absolutePath)
+QByteArray encode(const FilePath& absolutePath)
 {
     if (!isSendable(absolutePath))
         return {};
-    const QByteArray path = absolutePath.toUtf8();
+    const QByteArray& path = absolutePath.bytes();
     // The NUL that ends the message counts towards the path's limit, as it does for the system.
     if (path.size() >= LongestPath)
         return {};
@@ -39,12 +37,11 @@ Reading decode(QByteArrayView received)
     if (end != received.size() - 1 || end < TagBytes.size())
         return invalid;
 
-    // A byte order mark is kept, so that it makes the path relative and the message invalid, rather than
-    // being dropped and letting a different path through.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString path = utf8(received.sliced(TagBytes.size(), end - TagBytes.size()));
-    if (utf8.hasError() || !isSendable(path))
+    // The bytes as they came, a byte order mark too, which then makes the path relative and the message
+    // invalid.
+    const FilePath path =
+        FilePath::fromBytes(received.sliced(TagBytes.size(), end - TagBytes.size()).toByteArray());
+    if (!isSendable(path))
         return invalid;
     return {Reading::Status::Complete, path};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/filepath.h"
 #include "platform/unixsocket.h"
 
 #include <chrono>
@@ -18,7 +19,7 @@ class HandOverServer : public QObject
     Q_OBJECT
 
 public:
-    using Receiver = std::function<void(const QString& path)>;
+    using Receiver = std::function<void(const FilePath& path)>;
 
     static constexpr int MaxClients = 4;
     static constexpr std::chrono::milliseconds ClientTime{2000};

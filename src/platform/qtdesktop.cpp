@@ -205,15 +205,14 @@ QString QtDesktop::handOverSocketPath() const
     return lock.dir().filePath(lock.completeBaseName() + QLatin1String(".socket"));
 }
 
-bool QtDesktop::handOverToRunningCopy(const QString& path)
+bool QtDesktop::handOverToRunningCopy(const FilePath& path)
 {
     constexpr auto Patience = std::chrono::seconds(3);
     // The running copy has a working folder of its own.
-    return handOverToListener(handOverSocketPath(), QDir::current().absoluteFilePath(path),
-                              QDeadlineTimer(Patience));
+    return handOverToListener(handOverSocketPath(), path.absolute(), QDeadlineTimer(Patience));
 }
 
-void QtDesktop::listenForHandOvers(std::function<void(const QString& path)> receiver)
+void QtDesktop::listenForHandOvers(std::function<void(const FilePath& path)> receiver)
 {
     if (!m_instanceLock || m_handOverServer)
         return;

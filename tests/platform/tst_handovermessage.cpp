@@ -5,6 +5,7 @@
 using HandOverMessage::Reading;
 
 Q_DECLARE_METATYPE(Reading::Status)
+Q_DECLARE_METATYPE(FilePath)
 
 namespace {
 
@@ -22,7 +23,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("received");
         QTest::addColumn<Reading::Status>("status");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("path");
 
         const auto complete = Reading::Status::Complete;
         const auto incomplete = Reading::Status::Incomplete;
@@ -30,48 +31,60 @@ private slots:
         const QByteArray longest(HandOverMessage::LongestPath - 1, 'a');
 
         QTest::newRow("a path") << Tag + "/home/ada/leo.hcy" + '\0' << complete
-                                << QStringLiteral("/home/ada/leo.hcy");
+                                << QByteArray("/home/ada/leo.hcy");
         QTest::newRow("a path beyond ASCII")
-            << Tag + "/home/zoë/Löwe.hcy" + '\0' << complete << QStringLiteral("/home/zoë/Löwe.hcy");
+            << Tag + "/home/zoë/Löwe.hcy" + '\0' << complete << QByteArray("/home/zoë/Löwe.hcy");
+        // A name another system saved, which the file manager passes on as it is.
+        QTest::newRow("a path that is not UTF-8")
+            << Tag + "/tmp/caf\xe9.hcy" + '\0' << complete << QByteArray("/tmp/caf\xe9.hcy");
+        QTest::newRow("a UTF-8 sequence cut short")
+            << Tag + "/tmp/\xc3" + '\0' << complete << QByteArray("/tmp/\xc3");
         QTest::newRow("a path with a line break")
-            << Tag + "/tmp/a\nb.hcy" + '\0' << complete << QStringLiteral("/tmp/a\nb.hcy");
-        QTest::newRow("the longest path") << Tag + '/' + longest.sliced(1) + '\0' << complete
-                                          << QString::fromLatin1('/' + longest.sliced(1));
-        QTest::newRow("nothing yet") << QByteArray() << incomplete << QString();
-        QTest::newRow("part of the tag") << Tag.first(5) << incomplete << QString();
-        QTest::newRow("no end yet") << Tag + "/home/ada/le" << incomplete << QString();
+            << Tag + "/tmp/a\nb.hcy" + '\0' << complete << QByteArray("/tmp/a\nb.hcy");
+        QTest::newRow("the longest path")
+            << Tag + '/' + longest.sliced(1) + '\0' << complete << '/' + longest.sliced(1);
+        QTest::newRow("nothing yet") << QByteArray() << incomplete << QByteArray();
+        QTest::newRow("part of the tag") << Tag.first(5) << incomplete << QByteArray();
+        QTest::newRow("no end yet") << Tag + "/home/ada/le" << incomplete << QByteArray();
 
-        QTest::newRow("another protocol") << QByteArray("GET / HTTP/1.1\r\n\r\n") << invalid << QString();
-        QTest::newRow("the tag cut short") << Tag.first(5) + '\0' << invalid << QString();
-        QTest::newRow("no path") << Tag + '\0' << invalid << QString();
-        QTest::newRow("a relative path") << Tag + "leo.hcy" + '\0' << invalid << QString();
-        QTest::newRow("bytes after the end") << Tag + "/tmp/leo.hcy" + '\0' + "x" << invalid << QString();
+        QTest::newRow("another protocol") << QByteArray("GET / HTTP/1.1\r\n\r\n") << invalid << QByteArray();
+        QTest::newRow("the tag cut short") << Tag.first(5) + '\0' << invalid << QByteArray();
+        QTest::newRow("no path") << Tag + '\0' << invalid << QByteArray();
+        QTest::newRow("a relative path") << Tag + "leo.hcy" + '\0' << invalid << QByteArray();
+        QTest::newRow("bytes after the end") << Tag + "/tmp/leo.hcy" + '\0' + "x" << invalid << QByteArray();
         QTest::newRow("two messages")
-            << Tag + "/a.hcy" + '\0' + Tag + "/b.hcy" + '\0' << invalid << QString();
-        QTest::newRow("not UTF-8") << Tag + "/tmp/\xff.hcy" + '\0' << invalid << QString();
-        QTest::newRow("a UTF-8 sequence cut short") << Tag + "/tmp/\xc3" + '\0' << invalid << QString();
+            << Tag + "/a.hcy" + '\0' + Tag + "/b.hcy" + '\0' << invalid << QByteArray();
         QTest::newRow("a byte order mark first")
-            << Tag + "\xef\xbb\xbf/tmp/leo.hcy" + '\0' << invalid << QString();
-        QTest::newRow("a path too long") << Tag + '/' + longest + '\0' << invalid << QString();
-        QTest::newRow("too long with no end") << Tag + '/' + longest + longest << invalid << QString();
+            << Tag + "\xef\xbb\xbf/tmp/leo.hcy" + '\0' << invalid << QByteArray();
+        QTest::newRow("a path too long") << Tag + '/' + longest + '\0' << invalid << QByteArray();
+        QTest::newRow("too long with no end") << Tag + '/' + longest + longest << invalid << QByteArray();
     }
 
     void decode()
     {
         QFETCH(QByteArray, received);
         QFETCH(Reading::Status, status);
-        QFETCH(QString, path);
+        QFETCH(QByteArray, path);
 
         const Reading reading = HandOverMessage::decode(received);
 
         QCOMPARE(reading.status, status);
-        QCOMPARE(reading.path, path);
+        QCOMPARE(reading.path.bytes(), path);
+    }
+
+    void whatIsSentIsReadBack_data()
+    {
+        QTest::addColumn<FilePath>("path");
+        QTest::newRow("UTF-8") << FilePath(QStringLiteral("/home/zoë/readings/leo.hcy"));
+        QTest::newRow("not UTF-8") << FilePath::fromBytes("/home/zo\xeb/readings/l\xf6we.hcy");
     }
 
     void whatIsSentIsReadBack()
     {
-        const QString path = QStringLiteral("/home/zoë/readings/leo.hcy");
+        QFETCH(FilePath, path);
         const QByteArray message = HandOverMessage::encode(path);
+        // The bytes of the name: for a name in UTF-8 what copies that took only UTF-8 understand.
+        QCOMPARE(message, Tag + path.bytes() + '\0');
         const Reading reading = HandOverMessage::decode(message);
         QCOMPARE(reading.status, Reading::Status::Complete);
         QCOMPARE(reading.path, path);
