@@ -132,7 +132,7 @@ double afterTheFirst(const std::vector<double>& runs)
     return median(std::vector<double>(runs.begin() + 1, runs.end()));
 }
 
-double megabytes(double mebibytes)
+double bytes(double mebibytes)
 {
     return mebibytes * 1024.0 * 1024.0;
 }
@@ -178,12 +178,6 @@ void timeStartUps(Starter& starter, Measures& measures, int runs, int width, int
     }
 }
 
-void checkRuns(const InProcessCase& what, size_t runs)
-{
-    if (what.wallClock.ms.size() != runs)
-        throw Failure("halcyra_inprocess " + what.args.front() + " gave fewer runs than asked for");
-}
-
 void timeInProcess(Measures& measures, int runs, const std::string& display, const Scratch& scratch,
                    RootWatcher& watcher)
 {
@@ -195,7 +189,8 @@ void timeInProcess(Measures& measures, int runs, const std::string& display, con
         what->args.insert(what->args.begin() + 1, std::to_string(runs + 1));
         what->wallClock = runInProcess(HALCYRA_INPROCESS, what->args, display, scratch);
         watcher.drainUntilQuiet();
-        checkRuns(*what, runs + 1);
+        if (what->wallClock.ms.size() != static_cast<size_t>(runs + 1))
+            throw Failure("halcyra_inprocess " + what->args.front() + " gave fewer runs than asked for");
     }
 }
 
@@ -282,8 +277,8 @@ std::vector<Row> instructionRows(const Measures& m)
     std::vector<Row> rows{
         {"start-up to the input window's first frame", count(m.halcyra), count(m.plain), "Ir", 1.05, 0,
          startRatio(m.halcyra, m.plain)},
-        {"peak resident memory", megabytes(median(m.halcyra.peakMiB)), megabytes(median(m.plain.peakMiB)),
-         "B", 1.05, 0},
+        {"peak resident memory", bytes(median(m.halcyra.peakMiB)), bytes(median(m.plain.peakMiB)), "B", 1.05,
+         0},
         {"reading: proceed click to result shown", rest(m.reading), rest(m.empty), "Ir", 3.0, 0,
          restRatio(m.reading, m.empty)},
         {"Open of a saved reading to result shown", rest(m.open), rest(m.empty), "Ir", 3.0, 0,
