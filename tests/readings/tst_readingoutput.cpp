@@ -5,6 +5,7 @@
 #include "readings/readingpages.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
+#include "textshaping.h"
 
 #include <algorithm>
 #include <optional>
@@ -170,6 +171,23 @@ private slots:
             while (next < texts.size() && texts[next].text != QLatin1String("Negative Traits"))
                 lines << texts[next++].text;
             QCOMPARE(lines.join(QLatin1Char(' ')), trait.value);
+        }
+    }
+
+    // Every text of the document is shaped, as print, the PDF and the picture all lay it out: kerned, and
+    // with its letters joined where it is Arabic.
+    void everyTextIsShaped()
+    {
+        if (!TextShaping::canBeTold())
+            QSKIP("No font here joins Arabic letters or kerns Latin ones");
+        const LaidOut laidOut(*ReadingDocument::forSign(QStringLiteral("Leo")), pageLayout(QPageSize::A4),
+                              ReadingPages::documentFont());
+
+        QVERIFY(!laidOut.pages->texts().isEmpty());
+        for (const auto& text : laidOut.pages->texts()) {
+            const QStringList unshaped = TextShaping::unshapedProbes(text.font, &laidOut.writer);
+            QVERIFY2(unshaped.isEmpty(), qPrintable(QStringLiteral("%1 sets %2 unshaped")
+                                                        .arg(text.text, unshaped.join(QLatin1String(", ")))));
         }
     }
 
