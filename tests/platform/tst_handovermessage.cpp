@@ -9,6 +9,7 @@ Q_DECLARE_METATYPE(Reading::Status)
 namespace {
 
 const QByteArray Tag = HandOverMessage::Tag;
+const QByteArray TokenField = HandOverMessage::TokenField;
 
 } // namespace
 
@@ -23,6 +24,7 @@ private slots:
         QTest::addColumn<QByteArray>("received");
         QTest::addColumn<Reading::Status>("status");
         QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("token");
 
         const auto complete = Reading::Status::Complete;
         const auto incomplete = Reading::Status::Incomplete;
@@ -30,30 +32,68 @@ private slots:
         const QByteArray longest(HandOverMessage::LongestPath - 1, 'a');
 
         QTest::newRow("a path") << Tag + "/home/ada/leo.hcy" + '\0' << complete
-                                << QStringLiteral("/home/ada/leo.hcy");
-        QTest::newRow("a path beyond ASCII")
-            << Tag + "/home/zoë/Löwe.hcy" + '\0' << complete << QStringLiteral("/home/zoë/Löwe.hcy");
+                                << QStringLiteral("/home/ada/leo.hcy") << QByteArray();
+        QTest::newRow("a path beyond ASCII") << Tag + "/home/zoë/Löwe.hcy" + '\0' << complete
+                                             << QStringLiteral("/home/zoë/Löwe.hcy") << QByteArray();
         QTest::newRow("a path with a line break")
-            << Tag + "/tmp/a\nb.hcy" + '\0' << complete << QStringLiteral("/tmp/a\nb.hcy");
+            << Tag + "/tmp/a\nb.hcy" + '\0' << complete << QStringLiteral("/tmp/a\nb.hcy") << QByteArray();
         QTest::newRow("the longest path") << Tag + '/' + longest.sliced(1) + '\0' << complete
-                                          << QString::fromLatin1('/' + longest.sliced(1));
-        QTest::newRow("nothing yet") << QByteArray() << incomplete << QString();
-        QTest::newRow("part of the tag") << Tag.first(5) << incomplete << QString();
-        QTest::newRow("no end yet") << Tag + "/home/ada/le" << incomplete << QString();
+                                          << QString::fromLatin1('/' + longest.sliced(1)) << QByteArray();
+        QTest::newRow("nothing yet") << QByteArray() << incomplete << QString() << QByteArray();
+        QTest::newRow("part of the tag") << Tag.first(5) << incomplete << QString() << QByteArray();
+        QTest::newRow("no end yet") << Tag + "/home/ada/le" << incomplete << QString() << QByteArray();
 
-        QTest::newRow("another protocol") << QByteArray("GET / HTTP/1.1\r\n\r\n") << invalid << QString();
-        QTest::newRow("the tag cut short") << Tag.first(5) + '\0' << invalid << QString();
-        QTest::newRow("no path") << Tag + '\0' << invalid << QString();
-        QTest::newRow("a relative path") << Tag + "leo.hcy" + '\0' << invalid << QString();
-        QTest::newRow("bytes after the end") << Tag + "/tmp/leo.hcy" + '\0' + "x" << invalid << QString();
+        QTest::newRow("another protocol")
+            << QByteArray("GET / HTTP/1.1\r\n\r\n") << invalid << QString() << QByteArray();
+        QTest::newRow("the tag cut short") << Tag.first(5) + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("no path") << Tag + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("a relative path") << Tag + "leo.hcy" + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("bytes after the end")
+            << Tag + "/tmp/leo.hcy" + '\0' + "x" << invalid << QString() << QByteArray();
         QTest::newRow("two messages")
-            << Tag + "/a.hcy" + '\0' + Tag + "/b.hcy" + '\0' << invalid << QString();
-        QTest::newRow("not UTF-8") << Tag + "/tmp/\xff.hcy" + '\0' << invalid << QString();
-        QTest::newRow("a UTF-8 sequence cut short") << Tag + "/tmp/\xc3" + '\0' << invalid << QString();
+            << Tag + "/a.hcy" + '\0' + Tag + "/b.hcy" + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("not UTF-8") << Tag + "/tmp/\xff.hcy" + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("a UTF-8 sequence cut short")
+            << Tag + "/tmp/\xc3" + '\0' << invalid << QString() << QByteArray();
         QTest::newRow("a byte order mark first")
-            << Tag + "\xef\xbb\xbf/tmp/leo.hcy" + '\0' << invalid << QString();
-        QTest::newRow("a path too long") << Tag + '/' + longest + '\0' << invalid << QString();
-        QTest::newRow("too long with no end") << Tag + '/' + longest + longest << invalid << QString();
+            << Tag + "\xef\xbb\xbf/tmp/leo.hcy" + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("a path too long")
+            << Tag + '/' + longest + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("too long with no end")
+            << Tag + '/' + longest + longest << invalid << QString() << QByteArray();
+
+        // A later start's activation token, on a line of its own before the path.
+        const QByteArray token = "kwin-4a0e176c7b01ce17_TIME42";
+        const QByteArray longestToken(HandOverMessage::LongestToken, 't');
+        QTest::newRow("a token and a path") << Tag + TokenField + token + '\n' + "/home/ada/leo.hcy" + '\0'
+                                            << complete << QStringLiteral("/home/ada/leo.hcy") << token;
+        QTest::newRow("the longest token and the longest path")
+            << Tag + TokenField + longestToken + '\n' + '/' + longest.sliced(1) + '\0' << complete
+            << QString::fromLatin1('/' + longest.sliced(1)) << longestToken;
+        QTest::newRow("part of the token's name") << Tag + "activ" << incomplete << QString() << QByteArray();
+        QTest::newRow("a token not yet ended")
+            << Tag + TokenField + "kwin-4a0e" << incomplete << QString() << QByteArray();
+        QTest::newRow("a token and no end yet")
+            << Tag + TokenField + token + "\n/home/ada/le" << incomplete << QString() << QByteArray();
+        QTest::newRow("an empty token")
+            << Tag + TokenField + "\n/tmp/leo.hcy" + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("a token with a space")
+            << Tag + TokenField + "kwin 4\n/tmp/leo.hcy" + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("a token with a control character")
+            << Tag + TokenField + "kwin\t4\n/tmp/leo.hcy" + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("a token beyond ASCII")
+            << Tag + TokenField + "k\xc3\xa4\n/tmp/leo.hcy" + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("a token too long")
+            << Tag + TokenField + longestToken + "t" << invalid << QString() << QByteArray();
+        QTest::newRow("two tokens") << Tag + TokenField + token + '\n' + TokenField + token +
+                                           "\n/tmp/leo.hcy" + '\0'
+                                    << invalid << QString() << QByteArray();
+        QTest::newRow("a token after the path") << Tag + "/tmp/leo.hcy" + '\0' + TokenField + token + '\n'
+                                                << invalid << QString() << QByteArray();
+        QTest::newRow("a token and a relative path")
+            << Tag + TokenField + token + "\nleo.hcy" + '\0' << invalid << QString() << QByteArray();
+        QTest::newRow("a token and a path too long")
+            << Tag + TokenField + token + '\n' + '/' + longest + '\0' << invalid << QString() << QByteArray();
     }
 
     void decode()
@@ -61,20 +101,40 @@ private slots:
         QFETCH(QByteArray, received);
         QFETCH(Reading::Status, status);
         QFETCH(QString, path);
+        QFETCH(QByteArray, token);
 
         const Reading reading = HandOverMessage::decode(received);
 
         QCOMPARE(reading.status, status);
         QCOMPARE(reading.path, path);
+        QCOMPARE(reading.activationToken, token);
+    }
+
+    // A start without a token sends the message every earlier version sent and understands; a token that
+    // is not one is left out rather than costing the reading.
+    void whatIsSentIsReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("no token") << QByteArray() << QByteArray();
+        QTest::newRow("a token") << QByteArray("gnome-shell/1234-5") << QByteArray("gnome-shell/1234-5");
+        QTest::newRow("not a token") << QByteArray("two\nlines") << QByteArray();
+        QTest::newRow("a token too long")
+            << QByteArray(HandOverMessage::LongestToken + 1, 't') << QByteArray();
     }
 
     void whatIsSentIsReadBack()
     {
+        QFETCH(QByteArray, token);
+        QFETCH(QByteArray, sent);
         const QString path = QStringLiteral("/home/zoë/readings/leo.hcy");
-        const QByteArray message = HandOverMessage::encode(path);
+        const QByteArray message = HandOverMessage::encode(path, token);
         const Reading reading = HandOverMessage::decode(message);
         QCOMPARE(reading.status, Reading::Status::Complete);
         QCOMPARE(reading.path, path);
+        QCOMPARE(reading.activationToken, sent);
+        if (sent.isEmpty())
+            QCOMPARE(message, Tag + path.toUtf8() + '\0');
         // Every part of it is an unfinished message, never a wrong one.
         for (qsizetype size = 0; size < message.size(); ++size)
             QCOMPARE(HandOverMessage::decode(message.first(size)).status, Reading::Status::Incomplete);
