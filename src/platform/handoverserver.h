@@ -10,10 +10,9 @@ class QSocketNotifier;
 
 // The listening side of the hand-over from a later start (see handovermessage.h). It serves a few short
 // connections at a time, from this user only, and reports the path and the activation token (empty
-// without one) of each well-formed message. A
-// client that sends anything else, more than a message can hold, or nothing for too long is dropped.
-// Nothing here waits for a client, so the program's windows stay responsive whatever is at the other
-// end.
+// without one) of each well-formed message. A client that sends anything else, more than a message can
+// hold, or nothing for too long is dropped. Nothing here waits for a client, so the program's windows
+// stay responsive whatever is at the other end.
 class HandOverServer : public QObject
 {
     Q_OBJECT
