@@ -7,6 +7,7 @@
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
 #include "textshaping.h"
+#include "timezone.h"
 
 #include <algorithm>
 #include <optional>
@@ -176,13 +177,23 @@ private slots:
     }
 
     // Every text of the document is shaped, as print, the PDF and the picture all lay it out: kerned, and
-    // with its letters joined where it is Arabic.
+    // with its letters joined where it is Arabic. The note of a reading on the cusp too.
+    void everyTextIsShaped_data()
+    {
+        QTest::addColumn<QDate>("birthDate"); // none for a saved reading's sign, Leo
+        QTest::newRow("Leo") << QDate();
+        QTest::newRow("on the cusp") << QDate(1990, 10, 23);
+    }
+
     void everyTextIsShaped()
     {
+        QFETCH(QDate, birthDate);
         if (!TextShaping::canBeTold())
             QSKIP("No font here joins Arabic letters or kerns Latin ones");
-        const LaidOut laidOut(*documentOf(QStringLiteral("Leo")), pageLayout(QPageSize::A4),
-                              ReadingPages::documentFont());
+        const ReadingDocument document = birthDate.isValid() ? ReadingDocument(readingForBirthDate(birthDate))
+                                                             : *documentOf(QStringLiteral("Leo"));
+        QCOMPARE(document.cuspNote().isEmpty(), !birthDate.isValid());
+        const LaidOut laidOut(document, pageLayout(QPageSize::A4), ReadingPages::documentFont());
 
         QVERIFY(!laidOut.pages->texts().isEmpty());
         for (const auto& text : laidOut.pages->texts()) {
@@ -193,19 +204,28 @@ private slots:
     }
 
     // The PDF holds real text in embedded fonts: a text extractor gives back every caption and value and
-    // each paragraph whole. Its title names the sign.
+    // each paragraph whole, and the note of a reading on the cusp. Its title names the sign.
     void pdfGivesBackItsText_data()
     {
         QTest::addColumn<QString>("sign");
-        QTest::newRow("Leo") << QStringLiteral("Leo");
-        QTest::newRow("Sagittarius") << QStringLiteral("Sagittarius");
-        QTest::newRow("Aquarius") << QStringLiteral("Aquarius");
+        QTest::addColumn<QDate>("birthDate"); // none for a saved reading's sign
+        QTest::newRow("Leo") << QStringLiteral("Leo") << QDate();
+        QTest::newRow("Sagittarius") << QStringLiteral("Sagittarius") << QDate();
+        QTest::newRow("Aquarius") << QStringLiteral("Aquarius") << QDate();
+        QTest::newRow("Scorpio on the cusp") << QStringLiteral("Scorpio") << QDate(1990, 10, 23);
     }
 
     void pdfGivesBackItsText()
     {
         QFETCH(QString, sign);
-        const auto document = documentOf(sign);
+        QFETCH(QDate, birthDate);
+        // Six hours behind UTC, that day's noon comes after the Sun passed into Scorpio.
+        useTimeZone("XST+6");
+        const auto document = birthDate.isValid()
+                                  ? std::optional(ReadingDocument(readingForBirthDate(birthDate)))
+                                  : documentOf(sign);
+        QCOMPARE(document->sign().englishName(), sign);
+        QCOMPARE(document->cuspNote().isEmpty(), !birthDate.isValid());
         const QString path = folder.filePath(sign + QLatin1String(".pdf"));
         QVERIFY(writeFileContent(path, readingPdf(*document)));
 
@@ -213,6 +233,7 @@ private slots:
         HALCYRA_NEEDS_PDF_TOOL(extracted, "pdftotext");
         const QString text = extracted.simplified();
         QVERIFY(text.startsWith(QLatin1String("Halcyra ") + sign.toUpper()));
+        QVERIFY2(text.contains(document->cuspNote()), qPrintable(text));
         for (const auto& section : document->sections()) {
             QVERIFY(text.contains(section.name));
             for (const auto& cell : section.cells) {
