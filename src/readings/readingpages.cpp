@@ -193,9 +193,11 @@ ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& 
     : m_picturePath(document.picturePath())
 {
     Builder pages(*this, device, body);
-    // Ligatures would come out of a PDF as ligature characters ("ﬁ"), which a search for the word
-    // they stand in does not find.
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    // Shaped, so kerned and right in every script, but without the optional ligatures that Latin text
+    // needs none of: a PDF gives them back as ligature characters ("ﬁ"), which a search for the word
+    // they stand in does not find. Qt leaves them out under any letter spacing, even one that moves
+    // nothing.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     const QFont headingFont = scaled(font, 2.0, true);
     const QFont signFont = scaled(font, 1.6, true);
     const QFont sectionFont = scaled(font, 1.25, true);

@@ -225,18 +225,12 @@ QFont verdana(qreal pointSize, bool bold, bool underline)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
-    // The program's own texts are English, set without kerning or ligatures: shaping them was most of
-    // the time a reading took to lay out and paint. Fields people type into use typingFont().
-    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
 QFont typingFont()
 {
-    // Qt skips shaping for Arabic as well when asked to prefer none, which leaves its letters unjoined.
-    QFont font = verdana(8.25);
-    font.setStyleStrategy(QFont::PreferDefault);
-    return font;
+    return verdana(8.25);
 }
 
 void setForeground(QWidget* widget, const QColor& colour)

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
@@ -24,13 +25,20 @@ QString startHolder(QProcess& holder, const QString& lockPath)
     return QString::fromLatin1(holder.readLine()).trimmed();
 }
 
+const char ActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
+
 // Runs a later start that hands the reading over, and gives what it said. The event loop turns while it
 // runs, so that a copy listening in this process can answer. The reading and the folder are bytes, as a
-// shell passes them.
+// shell passes them. The later start has the activation token in its environment, or none.
 QString handOverFromLaterStart(const QString& lockPath, const QByteArray& reading,
-                               const QByteArray& workingFolder = {})
+                               const QByteArray& workingFolder = {}, const QByteArray& token = {})
 {
     QProcess later;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QLatin1String(ActivationTokenVariable));
+    if (!token.isEmpty())
+        environment.insert(QLatin1String(ActivationTokenVariable), QString::fromLatin1(token));
+    later.setProcessEnvironment(environment);
     startWithRawArguments(later, INSTANCE_HOLDER, {QFile::encodeName(lockPath), reading}, workingFolder);
     if (!later.waitForStarted())
         return QStringLiteral("did not start");
@@ -190,6 +198,70 @@ private slots:
         QCOMPARE(handOverFromLaterStart(lockPath(), "/tmp/aries.hcy"), QStringLiteral("handed over"));
         QCOMPARE(received.size(), 2);
         QCOMPARE(received.last(), FilePath(QStringLiteral("/tmp/aries.hcy")));
+    }
+
+    // A later start's activation token comes along with its file, to where Qt's Wayland platform takes
+    // it from when the running copy's window comes forward. Each hand-over puts its own there, or clears
+    // one left from before, which would be spent for nothing.
+    void theActivationTokenComesAlong_data()
+    {
+        QTest::addColumn<QByteArray>("token");    // in the later start's environment
+        QTest::addColumn<QByteArray>("received"); // in the running copy's, once the file has come
+        QTest::newRow("a token") << QByteArray("kwin-4a0e176c_TIME42") << QByteArray("kwin-4a0e176c_TIME42");
+        QTest::newRow("none") << QByteArray() << QByteArray();
+        QTest::newRow("not a token") << QByteArray("two words") << QByteArray();
+    }
+
+    void theActivationTokenComesAlong()
+    {
+        QFETCH(QByteArray, token);
+        QFETCH(QByteArray, received);
+        QtDesktop running(lockPath());
+        QVERIFY(!running.isAnotherInstanceRunning());
+        qputenv(ActivationTokenVariable, "left-from-before");
+        QList<FilePath> paths;
+        QByteArray tokenWithTheFile;
+        running.listenForHandOvers([&](const FilePath& path) {
+            paths << path;
+            tokenWithTheFile = qgetenv(ActivationTokenVariable);
+        });
+
+        QCOMPARE(handOverFromLaterStart(lockPath(), "/tmp/leo.hcy", {}, token),
+                 QStringLiteral("handed over"));
+        qunsetenv(ActivationTokenVariable);
+        QCOMPARE(paths, QList<FilePath>{QStringLiteral("/tmp/leo.hcy")});
+        QCOMPARE(tokenWithTheFile, received);
+    }
+
+    // A copy from before the token refuses a message with one. The later start then hands its file over
+    // as that copy knows the message.
+    void aCopyFromBeforeTheTokenStillGetsTheFile()
+    {
+        QtDesktop running(lockPath());
+        QVERIFY(!running.isAnotherInstanceRunning());
+        QLocalServer older;
+        QVERIFY(older.listen(socketPath()));
+        QList<QByteArray> messages;
+        connect(&older, &QLocalServer::newConnection, this, [&older, &messages] {
+            QLocalSocket* client = older.nextPendingConnection();
+            auto received = std::make_shared<QByteArray>();
+            connect(client, &QLocalSocket::readyRead, client, [client, received, &messages] {
+                *received += client->readAll();
+                if (!received->endsWith('\0'))
+                    return;
+                messages << *received;
+                if (received->contains(HandOverMessage::TokenField))
+                    client->disconnectFromServer();
+                else
+                    client->write(QByteArray(1, HandOverMessage::Accepted));
+            });
+        });
+
+        QCOMPARE(handOverFromLaterStart(lockPath(), "/tmp/leo.hcy", {}, "kwin-1"),
+                 QStringLiteral("handed over"));
+        const QByteArray tag = HandOverMessage::Tag;
+        QCOMPARE(messages, (QList<QByteArray>{tag + "activation-token kwin-1\n/tmp/leo.hcy" + '\0',
+                                              tag + "/tmp/leo.hcy" + '\0'}));
     }
 
     // The killed copy leaves its lock and its socket behind; the next start takes both over.

@@ -1,3 +1,4 @@
+#include "textshaping.h"
 #include "widgets/formstyle.h"
 #include "windowfixture.h"
 #include "windows/frmabout.h"
@@ -7,7 +8,6 @@
 
 #include <memory>
 #include <QApplication>
-#include <QGlyphRun>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -16,7 +16,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
-#include <QTextLayout>
 #include <QToolButton>
 
 class TestFormStyle : public QObject
@@ -146,46 +145,34 @@ private slots:
         QCOMPARE(ours, bevel(QApplication::style()));
     }
 
-    // The program's own texts are laid out without shaping where their script allows it, but a name
-    // typed in Arabic must still have its letters joined in every field that takes typing.
-    void typedArabicIsJoined_data()
+    // Every text of every window is shaped: kerned, and with its letters joined where it is Arabic, as a
+    // name typed in Arabic and a translation's caption alike would be.
+    void everyTextIsShaped_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("input window, name") << QStringLiteral("frmMain") << QStringLiteral("txtName");
-        for (const char* field : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail", "txtMessage"})
-            QTest::newRow(qPrintable(QStringLiteral("farewell, %1").arg(QLatin1String(field))))
-                << QStringLiteral("frmExitScreen") << QString::fromLatin1(field);
+        for (const char* window : {"frmMain", "frmHalcyraResult", "frmExitScreen", "frmAbout"})
+            QTest::newRow(window) << QString::fromLatin1(window);
     }
 
-    void typedArabicIsJoined()
+    void everyTextIsShaped()
     {
         QFETCH(QString, window);
-        QFETCH(QString, field);
-        const QString name = QStringLiteral(u"\u0645\u062d\u0645\u062f"); // Muhammad
-        const auto glyphs = [&name](const QFont& font) {
-            QTextLayout layout(name, font);
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
-            QList<quint32> indexes;
-            for (const QGlyphRun& run : layout.glyphRuns())
-                indexes += run.glyphIndexes();
-            return indexes;
-        };
-        const auto unshaped = [](QFont font) {
-            font.setStyleStrategy(QFont::PreferNoShaping);
-            return font;
-        };
-        if (glyphs(QFont()) == glyphs(unshaped(QFont())))
-            QSKIP("No font here joins Arabic letters");
-
+        if (!TextShaping::canBeTold())
+            QSKIP("No font here joins Arabic letters or kerns Latin ones");
         WindowFixture fixture;
-        QWidget* shown = window == QStringLiteral("frmMain") ? static_cast<QWidget*>(fixture.load<frmMain>())
-                                                             : fixture.load<frmExitScreen>();
-        const QFont font = WindowFixture::control<QWidget>(shown, field)->font();
+        QWidget* shown = fixture.showNamed<frmMain, frmHalcyraResult, frmExitScreen, frmAbout>(window);
+        QVERIFY(shown);
 
-        QVERIFY(glyphs(font) != glyphs(unshaped(font)));
+        QList<QWidget*> controls = shown->findChildren<QWidget*>();
+        controls.prepend(shown);
+        for (const QWidget* control : controls) {
+            const QStringList unshaped = TextShaping::unshapedProbes(control->font(), control);
+            QVERIFY2(
+                unshaped.isEmpty(),
+                qPrintable(QStringLiteral("%1 (%2) sets %3 unshaped")
+                               .arg(control->objectName(), QLatin1String(control->metaObject()->className()),
+                                    unshaped.join(QLatin1String(", ")))));
+        }
     }
 
     // Windows whose layout fixes their size only learn that size when the layout first runs; centring
