@@ -5,12 +5,32 @@
 #include "widgets/programstyle.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+namespace {
+
+// Verdana where it is installed. Where it is not, fontconfig stands the desktop's sans-serif face in for
+// it, as it files Verdana under sans-serif; but a font asked for by a family that is not installed has
+// Qt ask fontconfig for all that family's stand-ins first, 1.2 M instructions at every start. The generic
+// "Sans Serif" gets the same face, and it is the family of Qt's own default font on a desktop that sets
+// no font of its own, whose stand-ins Qt has asked for already; elsewhere it costs what Verdana's did.
+// (Measured with the Qt that ProgramStyle::MeasuredWithQt names.)
+QString verdanaFamily()
+{
+    static const QString family =
+        QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive)
+            ? QStringLiteral("Verdana")
+            : QStringLiteral("Sans Serif");
+    return family;
+}
+
+} // namespace
 
 namespace FormStyle {
 
@@ -52,8 +72,7 @@ void applyApplicationStyle()
 
 QFont verdana(qreal pointSize, bool bold, bool underline)
 {
-    // Where Verdana is missing the font system picks its nearest substitute.
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(verdanaFamily());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);

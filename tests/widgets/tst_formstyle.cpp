@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -65,9 +66,37 @@ private slots:
     {
         const QVersionNumber measured(QT_VERSION_MAJOR, QT_VERSION_MINOR, QT_VERSION_PATCH);
         QVERIFY2(QT_VERSION == ProgramStyle::MeasuredWithQt,
-                 "built with another Qt: measure the savings in programstyle.cpp again");
+                 "built with another Qt: measure the savings in programstyle.cpp and formstyle.cpp again");
         QVERIFY2(QLibraryInfo::version() == measured,
-                 "running on another Qt: measure the savings in programstyle.cpp again");
+                 "running on another Qt: measure the savings in programstyle.cpp and formstyle.cpp again");
+    }
+
+    // The program's texts are in Verdana where it is installed, and where it is not in the face that the
+    // font system stands in for Verdana, at the same size and weight.
+    void textsAreInVerdanaOrItsStandIn_data()
+    {
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("bold");
+        for (const qreal pointSize : {8.25, 9.0, 9.75, 12.0, 14.25}) {
+            QTest::addRow("%g pt", pointSize) << pointSize << false;
+            QTest::addRow("%g pt, bold", pointSize) << pointSize << true;
+        }
+    }
+
+    void textsAreInVerdanaOrItsStandIn()
+    {
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, bold);
+        QFont verdana(QStringLiteral("Verdana"));
+        verdana.setPointSizeF(pointSize);
+        verdana.setBold(bold);
+        const QFontInfo asked(verdana);
+        const QFontInfo shown(FormStyle::verdana(pointSize, bold));
+
+        QCOMPARE(shown.family(), asked.family());
+        QCOMPARE(shown.styleName(), asked.styleName());
+        QCOMPARE(shown.pixelSize(), asked.pixelSize());
+        QCOMPARE(shown.bold(), asked.bold());
     }
 
     // The program's style draws a frame itself, as Fusion does: the same faint line and shade, on the
