@@ -1,6 +1,6 @@
 #include "artwork.h"
 
-#include "widgets/drawing.h"
+#include "readings/drawing.h"
 
 #include <map>
 #include <QIconEngine>

@@ -1,11 +1,13 @@
+#include "readings/drawing.h"
 #include "signs/signcatalogue.h"
 #include "widgets/artwork.h"
-#include "widgets/drawing.h"
 #include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <QPainter>
 #include <QResource>
+#include <QSvgRenderer>
 #include <QTest>
 
 namespace {
@@ -70,6 +72,39 @@ private slots:
         const QImage copy = Drawing::fromDrawnAheadBytes(drawnAhead.uncompressedData(), size);
         QVERIFY(!copy.isNull());
         QCOMPARE(copy, Drawing::render(drawing, size));
+    }
+
+    // The program plays back what the build recorded of each drawing, to the very pixels the drawing
+    // itself gives at every size the windows show it at.
+    void recordingsDrawAsTheirDrawings_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("devicePixelRatio");
+        for (const Sign& sign : signs()) {
+            QTest::addRow("%s", sign.name) << sign.picture() << SignPicture::Size << 1.0;
+            QTest::addRow("%s, high density", sign.name) << sign.picture() << SignPicture::Size << 2.0;
+        }
+        for (const int side : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("icon %d", side)
+                << QStringLiteral(":/icon/halcyra.svg") << QSize(side, side) << 1.0;
+    }
+
+    void recordingsDrawAsTheirDrawings()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(QSize, size);
+        QFETCH(qreal, devicePixelRatio);
+        QSvgRenderer svg(drawing);
+        QVERIFY(svg.isValid());
+        QImage drawn(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(devicePixelRatio);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        svg.render(&painter, QRectF(QPointF(0, 0), size));
+        painter.end();
+
+        QCOMPARE(Drawing::render(drawing, size, devicePixelRatio), drawn);
     }
 
     // Sizes that were not drawn ahead, and every size on a high-density screen, are drawn when asked for.
