@@ -76,6 +76,11 @@ ColourSwatches::ColourSwatches(QWidget* label)
     label->installEventFilter(this);
 }
 
+ColourSwatches::~ColourSwatches()
+{
+    qDeleteAll(m_swatches);
+}
+
 void ColourSwatches::setColours(const QList<Colour>& colours)
 {
     m_colours = colours;
@@ -88,7 +93,7 @@ void ColourSwatches::setColours(const QList<Colour>& colours)
         m_swatches.append(swatch);
     }
     for (qsizetype c = 0; c < m_colours.size(); ++c)
-        static_cast<ColourSwatch*>(m_swatches[c])->setColour(m_colours[c]);
+        static_cast<ColourSwatch*>(m_swatches[c].get())->setColour(m_colours[c]);
     place();
 }
 
@@ -129,8 +134,10 @@ void ColourSwatches::place()
 {
     const QList<QRect> rects = swatchRects();
     for (qsizetype c = 0; c < m_swatches.size(); ++c) {
-        m_swatches[c]->setGeometry(rects[c]);
-        m_swatches[c]->setHidden(m_label->isHidden());
+        if (QWidget* swatch = m_swatches[c]) {
+            swatch->setGeometry(rects[c]);
+            swatch->setHidden(m_label->isHidden());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -29,6 +30,7 @@ public:
     // The label must lie directly on the widget the swatches are shown on. The swatches belong to the
     // label and go with it.
     explicit ColourSwatches(QWidget* label);
+    ~ColourSwatches() override;
 
     void setColours(const QList<Colour>& colours);
     const QList<Colour>& colours() const { return m_colours; }
@@ -45,5 +47,6 @@ private:
 
     QWidget* m_label;
     QList<Colour> m_colours;
-    QList<QWidget*> m_swatches; // on the label's container, one a colour
+    // On the label's container, one a colour; the container may have let them go first as it goes.
+    QList<QPointer<QWidget>> m_swatches;
 };

@@ -133,6 +133,15 @@ private slots:
         }
     }
 
+    // A value that goes takes its swatches with it; a page that goes takes both.
+    void theSwatchesGoWithTheirValue()
+    {
+        Page page;
+        QCOMPARE(page.page.findChildren<QWidget*>().size(), 3);
+        delete page.value;
+        QVERIFY(page.page.findChildren<QWidget*>().isEmpty());
+    }
+
     // As if painted on the page itself: whatever else lies on the page comes in front of a swatch.
     void otherWidgetsOfThePageComeInFront()
     {
