@@ -121,6 +121,17 @@ private slots:
                  Drawing::render(QStringLiteral(":/signs/aries.svg"), SignPicture::Size, 2.0));
     }
 
+    // The icon keeps a few sizes drawn; any size asked for after many others is drawn as it was at first.
+    void theIconDrawsEverySizeAlike()
+    {
+        const QIcon icon = Artwork::programIcon();
+        const QImage first = icon.pixmap(20, 20).toImage();
+        for (int side = 21; side < 40; ++side)
+            QCOMPARE(icon.pixmap(side, side).size(), QSize(side, side));
+        QCOMPARE(icon.pixmap(20, 20).toImage(), first);
+        QVERIFY(hasDrawing(first));
+    }
+
     void everyWindowCarriesTheProgramIcon()
     {
         const QIcon icon = Artwork::programIcon();
