@@ -17,7 +17,8 @@ namespace {
 
 // Verdana where it is installed. Where it is not, fontconfig stands the desktop's sans-serif face in for
 // it, as it files Verdana under sans-serif; but a font asked for by a family that is not installed has
-// Qt ask fontconfig for all that family's stand-ins first, 1.2 M instructions at every start. The generic
+// Qt ask fontconfig for all that family's stand-ins first: 1.2 M instructions at every start with only
+// DejaVu installed, 2.3 M with a score of font families, more with more. The generic
 // "Sans Serif" gets the same face, and it is the family of Qt's own default font on a desktop that sets
 // no font of its own, whose stand-ins Qt has asked for already; elsewhere it costs what Verdana's did.
 // (Measured with the Qt that ProgramStyle::MeasuredWithQt names.)

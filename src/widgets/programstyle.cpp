@@ -89,7 +89,7 @@ ProgramStyle::ProgramStyle()
 // Fusion reads a menu bar's overflow arrow from PNG files whenever a menu bar is made, and Qt tells a
 // file's type by loading every image format plugin there is (GIF, ICO, JPEG and SVG, with the SVG and
 // JPEG libraries). The windows' menus always fit, so the arrow is read only when a menu bar shows it:
-// that saves 3.2 M instructions of the 88 M that the start-up took.
+// that saves 3.2 M instructions at start-up.
 QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                  const QWidget* widget) const
 {
@@ -131,8 +131,8 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     }
     // Fusion keeps each bevel it draws under the cache key of the button's palette, and every button's
     // palette is an object of its own, so each new window drew all its bevels afresh. Buttons in the
-    // same colours share one palette object here, and so one drawn bevel: that saves 0.4 M instructions
-    // of the start-up and 0.9 M of the 13 M that showing a reading takes.
+    // same colours share one palette object here, and so one drawn bevel: that saves 0.2 M instructions
+    // at start-up and 0.9 M of the 13 M that showing a reading takes.
     QStyleOptionButton shared = *button;
     shared.palette = sharedBevelPalette(button->palette);
     QProxyStyle::drawPrimitive(element, &shared, painter, widget);
