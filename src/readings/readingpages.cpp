@@ -1,5 +1,6 @@
 #include "readingpages.h"
 
+#include "readings/drawing.h"
 #include "readings/readingdocument.h"
 #include "signs/signcolours.h"
 
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -304,9 +304,7 @@ void ReadingPages::paintPage(QPainter& painter, int page) const
     if (m_picturePage == page) {
         // A drawing may reach past its frame, which the window cuts off as well.
         painter.setClipRect(m_pictureRect);
-        QSvgRenderer picture(m_picturePath);
-        picture.setAspectRatioMode(Qt::KeepAspectRatio);
-        picture.render(&painter, m_pictureRect);
+        Drawing::play(painter, Drawing::recording(m_picturePath), m_pictureRect, Qt::KeepAspectRatio);
     }
     painter.restore();
 }

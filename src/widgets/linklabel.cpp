@@ -47,22 +47,6 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-// QLabel gives every label that can take the focus a rich-text editor's machinery, a text control with
-// a document of its own, as it is polished and as it gets the focus. A link's plain text needs none, and
-// laying out and drawing those documents was a fourteenth of the work of showing a reading. Without
-// it QLabel draws the text as it draws any other label's, to the same pixels.
-bool LinkLabel::event(QEvent* event)
-{
-    if (event->type() == QEvent::Polish)
-        return QFrame::event(event);
-    return QLabel::event(event);
-}
-
-void LinkLabel::focusInEvent(QFocusEvent* event)
-{
-    QFrame::focusInEvent(event);
-}
-
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
