@@ -47,6 +47,19 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+// Qt's AT-SPI bridge (6.4) reports a changed name without the name, which Orca cannot read, and Orca
+// says nothing of a focus event for the element it already has. The link comes back as a new element
+// with the focus, which Orca reads whole: its new text, its role and its description.
+void LinkLabel::announceAgain()
+{
+    if (!hasFocus())
+        return;
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

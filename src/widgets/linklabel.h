@@ -12,6 +12,10 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
+    // Has a screen reader say the link again, as it says a link that takes the focus: for a link whose
+    // text changes while the user is on it.
+    void announceAgain();
+
 signals:
     void clicked();
 
