@@ -5,34 +5,27 @@
 //   halcyra_inprocess reading RUNS     the proceed click on a filled-in input window
 //   halcyra_inprocess open RUNS        an Open of a saved reading from the input window
 //   halcyra_inprocess empty RUNS W H   constructing and showing an empty QWidget of W x H
-//   halcyra_inprocess print|pdf|picture|copy RUNS
+//   halcyra_inprocess print|pdf|picture|palette|copy RUNS
 //                                      the result window's File menu entry, from its trigger to its return
 //                                      (the fake desktop's print dialog prints to a PDF file)
 //
 // It prints "window W H" once (the result window's size, for the empty runs) and then "ns N", one line a
 // run. A run counts from just before the action to the return of the event processing that delivered
-// the window's first expose, so the first paint is in it.
+// the window's first expose, so the first paint is in it. What the program's windows are called and how
+// they are worked lives in programdriver.cpp.
 
-#include "programfixture.h"
+#include "programdriver.h"
 #include "readings/savedreading.h"
 #include "signs/signcatalogue.h"
 #include "widgets/formstyle.h"
-#include "windows/frmhalcyraresult.h"
-#include "windows/frmmain.h"
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMap>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -54,10 +47,11 @@ void waitUntilExposed(QWidget* window)
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, [&timedOut] { timedOut = true; });
-    deadline.start(std::chrono::seconds(20));
+    // Long enough for a run under valgrind too.
+    deadline.start(std::chrono::seconds(120));
     while (!(window->windowHandle() && window->windowHandle()->isExposed())) {
         if (timedOut)
-            fail("a window was not exposed within 20 s");
+            fail("a window was not exposed within 120 s");
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
@@ -73,81 +67,90 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// The measured part of a run: the action and the wait for the window it shows. It is a function of
-// its own, kept out of line, so that a profiler can be pointed at it alone:
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measuredRun*' halcyra_inprocess ...
-[[gnu::noinline]] qint64 measuredRun(const std::function<QWidget*()>& showWindow)
+// The measured part of every run, and nothing else, between two functions that are kept out of line
+// and out of the compiler's analysis across calls (no clone of them either), so that an instruction
+// count can be cut at their edges, one profile per run:
+//   valgrind --tool=callgrind --dump-before='*::measuredPart(*' --dump-after='*::measuredWork(*' ...
+// writes what came before each run into one profile and the run itself, from the clock's start to the
+// end of its work, into the next. (Callgrind takes only one of the two options for one function.) No
+// other function's name may contain "::measuredPart(" or "::measuredWork(".
+[[gnu::noipa]] void measuredWork(const std::function<void()>& work)
+{
+    work();
+}
+
+[[gnu::noipa]] qint64 measuredPart(const std::function<void()>& work)
 {
     const auto start = Clock::now();
-    QWidget* shown = showWindow();
-    if (!shown)
-        fail("the action did not load the window it should show");
-    waitUntilExposed(shown);
+    measuredWork(work);
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
 }
 
-QString signShown(QWidget* result)
+qint64 timeUntilShown(const std::function<QWidget*()>& showWindow)
 {
-    auto* sign = ProgramFixture::control<QLabel>(result, QStringLiteral("lblResult(0)"));
-    return sign ? sign->text() : QString();
+    return measuredPart([&showWindow] {
+        QWidget* shown = showWindow();
+        if (!shown)
+            fail("the action did not load the window it should show");
+        waitUntilExposed(shown);
+    });
 }
 
-// A started program with its input window on the screen; the action under test happens in `act`.
-qint64 timeFromInputWindow(const std::function<void(ProgramFixture&, frmMain*)>& prepare,
-                           const std::function<void(frmMain*)>& act, QSize& resultSize)
+// A started program with its input window on the screen; the click under test is `act`.
+qint64 timeFromInputWindow(const std::function<void(ProgramDriver&)>& prepare,
+                           const std::function<QWidget*(ProgramDriver&)>& act, QSize& resultSize)
 {
-    ProgramFixture fixture;
-    if (!fixture.controller.StartProgram())
+    ProgramDriver program;
+    QWidget* input = program.start();
+    if (!input)
         fail("the program did not start");
-    auto* input = fixture.loaded<frmMain>();
     waitUntilExposed(input);
-    prepare(fixture, input);
+    prepare(program);
     // A person clicks long after typing: what the typing changed is on the screen by then.
     settle();
 
-    const qint64 elapsed = measuredRun([&] {
-        act(input);
-        return fixture.loaded<frmHalcyraResult>();
-    });
+    const qint64 elapsed = timeUntilShown([&] { return act(program); });
 
-    auto* result = fixture.loaded<frmHalcyraResult>();
-    if (signShown(result) != QStringLiteral("LEO"))
+    if (!program.showsTheReadingAskedFor())
         fail("the result window does not show the reading asked for");
-    resultSize = result->size();
-    fixture.controller.UnloadAllForms();
+    resultSize = program.resultWindow()->size();
+    program.unloadAll();
     return elapsed;
 }
 
 // A reading on the screen; a File menu entry of its window, from the trigger to the return.
-qint64 timeReadingEntry(const QString& entry, const QString& file, QSize& resultSize)
+qint64 timeTakingOut(const QString& entry, const QString& file, QSize& resultSize)
 {
-    ProgramFixture fixture;
-    frmHalcyraResult* result = fixture.askForReading(15, 8);
+    ProgramDriver program;
+    QWidget* result = program.showReading();
     if (!result)
         fail("the reading was not shown");
     waitUntilExposed(result);
-    fixture.desktop.chosenFiles.enqueue(file);
-    fixture.desktop.printToFiles.enqueue(file);
+    program.chooseFile(file);
+    program.printIntoFile(file);
     settle();
 
-    const auto start = Clock::now();
-    if (!ProgramFixture::click(result, entry))
-        fail("a File menu entry is missing");
-    const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+    const qint64 elapsed = measuredPart([&] {
+        if (!program.takeOut(entry))
+            fail("a File menu entry is missing");
+    });
 
-    if (!fixture.desktop.messages.isEmpty())
+    if (program.reportedAFailure())
         fail("a File menu entry reported a failure");
     resultSize = result->size();
-    fixture.controller.UnloadAllForms();
+    program.unloadAll();
     return elapsed;
 }
 
-void clickOn(frmMain* input, const char* button)
+qint64 timeEmptyWindow(QSize size)
 {
-    auto* target = ProgramFixture::control<QPushButton>(input, QLatin1String(button));
-    if (!target)
-        fail("a button of the input window is missing");
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    std::unique_ptr<QWidget> window;
+    return timeUntilShown([&] {
+        window = std::make_unique<QWidget>();
+        window->resize(size);
+        window->show();
+        return window.get();
+    });
 }
 
 } // namespace
@@ -162,18 +165,12 @@ int main(int argc, char* argv[])
     const QString mode = args.value(1);
     const int runs = args.value(2).toInt();
     const bool empty = mode == QStringLiteral("empty");
-    const QMap<QString, QString> readingEntries{
-        {QStringLiteral("print"), QStringLiteral("mnuPrint")},
-        {QStringLiteral("pdf"), QStringLiteral("mnuExportPdf")},
-        {QStringLiteral("picture"), QStringLiteral("mnuExportPicture")},
-        {QStringLiteral("copy"), QStringLiteral("mnuCopyReading")}};
+    const bool takingOut = ProgramDriver::takeOutEntries().contains(mode);
     if (runs < 1 ||
-        (mode != QStringLiteral("reading") && mode != QStringLiteral("open") && !empty &&
-         !readingEntries.contains(mode)) ||
+        (mode != QStringLiteral("reading") && mode != QStringLiteral("open") && !empty && !takingOut) ||
         args.size() != (empty ? 5 : 3)) {
-        std::fprintf(stderr,
-                     "usage: halcyra_inprocess reading|open|print|pdf|picture|copy RUNS, or empty RUNS "
-                     "WIDTH HEIGHT\n");
+        std::fprintf(stderr, "usage: halcyra_inprocess reading|open|%s RUNS, or empty RUNS WIDTH HEIGHT\n",
+                     qPrintable(ProgramDriver::takeOutEntries().join(QLatin1Char('|'))));
         return 2;
     }
 
@@ -182,35 +179,20 @@ int main(int argc, char* argv[])
     if (!folder.isValid() || saveReading(savedFile, *findSign(QStringLiteral("Leo"))).has_value())
         fail("cannot write the saved reading");
 
-    const auto enterBirthday = [](ProgramFixture&, frmMain* input) {
-        ProgramFixture::control<QLineEdit>(input, QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
-        ProgramFixture::control<QComboBox>(input, QStringLiteral("cboDate"))->setCurrentIndex(15 - 1);
-        ProgramFixture::control<QComboBox>(input, QStringLiteral("cboMonth"))->setCurrentIndex(8 - 1);
-    };
-    const auto chooseSavedFile = [&savedFile](ProgramFixture& fixture, frmMain*) {
-        fixture.desktop.chosenFiles.enqueue(savedFile);
-    };
-
     QSize size(args.value(3).toInt(), args.value(4).toInt());
     for (int run = 0; run < runs; ++run) {
         qint64 elapsed = 0;
         if (mode == QStringLiteral("reading")) {
-            elapsed = timeFromInputWindow(
-                enterBirthday, [](frmMain* input) { clickOn(input, "cmdProceed"); }, size);
+            elapsed = timeFromInputWindow([](ProgramDriver& program) { program.enterBirthday(); },
+                                          [](ProgramDriver& program) { return program.proceed(); }, size);
         } else if (mode == QStringLiteral("open")) {
-            elapsed = timeFromInputWindow(
-                chooseSavedFile, [](frmMain* input) { clickOn(input, "cmdOpen"); }, size);
-        } else if (readingEntries.contains(mode)) {
-            elapsed = timeReadingEntry(readingEntries.value(mode),
-                                       folder.filePath(QStringLiteral("taken-out")), size);
+            elapsed =
+                timeFromInputWindow([&savedFile](ProgramDriver& program) { program.chooseFile(savedFile); },
+                                    [](ProgramDriver& program) { return program.open(); }, size);
+        } else if (takingOut) {
+            elapsed = timeTakingOut(mode, folder.filePath(QStringLiteral("taken-out")), size);
         } else {
-            std::unique_ptr<QWidget> window;
-            elapsed = measuredRun([&] {
-                window = std::make_unique<QWidget>();
-                window->resize(size);
-                window->show();
-                return window.get();
-            });
+            elapsed = timeEmptyWindow(size);
         }
         if (run == 0)
             std::printf("window %d %d\n", size.width(), size.height());

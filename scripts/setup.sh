@@ -22,6 +22,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core)
+# Qt's wayland platform: without it the program runs through XWayland on a Wayland desktop.
+packages+=(qt6-wayland)
 # Qt's translation tools, which compile the program's translations, and Qt's own translations.
 packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The astronomy routines that place the Sun on a birth date, and pkg-config, through which CMake finds them.
@@ -32,6 +34,8 @@ if [ "$mode" = test ]; then
     packages+=(desktop-file-utils appstream dpkg-dev file)
     # The tools that read back an exported reading's PDF.
     packages+=(poppler-utils)
+    # A Wayland desktop of the tests' own, with no screen, where the whole program runs natively.
+    packages+=(weston)
     # How a desktop finds the file type of saved readings, and the program that opens them.
     packages+=(shared-mime-info xdg-utils libfile-mimeinfo-perl)
     # The Debian package's own check, and the reader of the manual page.

@@ -1,3 +1,4 @@
+#include "app/applicationarguments.h"
 #include "app/commandline.h"
 #include "app/commandlineexport.h"
 #include "app/controller.h"
@@ -9,15 +10,6 @@
 #include <QApplication>
 
 namespace {
-
-QStringList argumentsOf(int argc, char* argv[])
-{
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 
 int endWith(int exitStatus, const QString& standardOutput, const QString& standardError)
 {
@@ -33,50 +25,39 @@ int endWith(const CommandLine& commandLine)
 
 // Help, the version and every mistake on the command line: nothing to show but text, and no display
 // needed for it.
-int answer(int argc, char* argv[], const QStringList& arguments)
+int answer(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    ApplicationArguments arguments(argc, argv);
+    QCoreApplication app(arguments.count(), arguments.values());
     installTranslations(app);
-    return endWith(readCommandLine(arguments));
+    return endWith(readCommandLine(arguments.texts()));
 }
 
 // An export draws the reading, which takes fonts and a platform, but never a display: Qt's offscreen
-// platform, whatever the environment or the command line name. A desktop's theme plugin could reach for
-// the display all the same (GTK's ends the program without one), so none is loaded.
-int exportAndEnd(char* program, const QStringList& arguments)
+// platform, named after the user's options so that it is the one Qt takes, whatever the environment or
+// the command line name. A desktop's theme plugin could reach for the display all the same (GTK's ends
+// the program without one), so none is loaded. A QApplication, though no widget is shown, so that every
+// Qt option a window would take (-stylesheet too) is taken here as well.
+int exportAndEnd(int argc, char* argv[])
 {
     qunsetenv("QT_QPA_PLATFORMTHEME");
-    char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
-    char* guiArgv[] = {program, platformOption, offscreen, nullptr};
-    int guiArgc = 3;
-    QGuiApplication app(guiArgc, guiArgv);
+    ApplicationArguments arguments(argc, argv, {"-platform", "offscreen"});
+    QApplication app(arguments.count(), arguments.values());
     installTranslations(app);
-    const CommandLine commandLine = readCommandLine(arguments);
+    const CommandLine commandLine = readCommandLine(arguments.texts());
     if (!commandLine.exportTo)
         return endWith(commandLine);
     const ExportOutcome outcome = exportFromCommandLine(*commandLine.exportTo);
     return endWith(outcome.exitStatus, QString(), outcome.standardError);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int run(int argc, char* argv[])
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral(HALCYRA_VERSION));
-    const QStringList arguments = argumentsOf(argc, argv);
-    // Read first only to choose the application object, of which there can be one; the texts are
-    // written once it exists, as it is the one to translate them.
-    const CommandLine asked = readCommandLine(arguments);
-    if (!asked.start)
-        return answer(argc, argv, arguments);
-    if (asked.exportTo)
-        return exportAndEnd(argv[0], arguments);
-
-    QApplication app(argc, argv);
+    ApplicationArguments arguments(argc, argv);
+    QApplication app(arguments.count(), arguments.values());
     // Before the first window is built, so that every text is in the reader's language.
     installTranslations(app);
-    const CommandLine commandLine = readCommandLine(arguments);
+    const CommandLine commandLine = readCommandLine(arguments.texts());
     if (!commandLine.start)
         return endWith(commandLine);
     // Wayland desktops find the window's menu entry and icon by this name.
@@ -91,4 +72,22 @@ int main(int argc, char* argv[])
     if (!controller.StartProgram(commandLine.readingFile))
         return 0;
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(HALCYRA_VERSION));
+    // There can be only one application object, and Qt's options are known only to it; the texts are
+    // written once it exists, as it is the one to translate them.
+    switch (applicationNeeded(ApplicationArguments(argc, argv).texts())) {
+    case ApplicationNeeded::Text:
+        return answer(argc, argv);
+    case ApplicationNeeded::Export:
+        return exportAndEnd(argc, argv);
+    case ApplicationNeeded::Windows:
+        break;
+    }
+    return run(argc, argv);
 }

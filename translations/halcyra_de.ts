@@ -1195,6 +1195,10 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
+    <message>
+        <source>The name cannot be used: it is not in UTF-8.</source>
+        <translation>Der Name kann nicht verwendet werden: Er ist nicht in UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1195,6 +1195,10 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
         <source>The folder %1 does not exist.</source>
         <translation>La carpeta %1 no existe.</translation>
     </message>
+    <message>
+        <source>The name cannot be used: it is not in UTF-8.</source>
+        <translation>El nombre no se puede usar: no está en UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1195,6 +1195,10 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
         <source>The folder %1 does not exist.</source>
         <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
+    <message>
+        <source>The name cannot be used: it is not in UTF-8.</source>
+        <translation>Ce nom ne peut pas être utilisé&#xa0;: il n&apos;est pas en UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -4,7 +4,6 @@
 #include "signs/reading.h"
 
 #include <algorithm>
-#include <array>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -13,54 +12,73 @@ namespace {
 
 constexpr int UsageError = 2;
 
-// Qt's own options, which QGuiApplication and QApplication take out of the arguments, with one dash or
-// two: these followed by their value,
-constexpr std::array QtOptionsWithValue{
-    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
-    "display",     "geometry",           "qmljsdebugger",
-};
-// these alone,
-constexpr std::array QtSwitches{"reverse", "widgetcount"};
-// and these joined to their value.
-constexpr std::array QtOptionsJoined{"style=", "stylesheet=", "qmljsdebugger="};
-
-template <std::size_t N>
-bool isAny(QStringView name, const std::array<const char*, N>& names)
+// The program's own options, for both readings of a command line, in the order the help lists them.
+struct Options
 {
-    return std::any_of(names.begin(), names.end(),
-                       [name](const char* known) { return name == QLatin1String(known); });
-}
+    Options();
 
-template <std::size_t N>
-bool startsWithAny(QStringView name, const std::array<const char*, N>& prefixes)
-{
-    return std::any_of(prefixes.begin(), prefixes.end(),
-                       [name](const char* known) { return name.startsWith(QLatin1String(known)); });
-}
+    QCommandLineParser parser;
+    // Not addHelpOption(): it brings --help-all, which lists Qt's own options too and can only be printed
+    // by a parser that ends the process itself.
+    const QCommandLineOption help =
+        added({{QStringLiteral("h"), QStringLiteral("help")},
+               QCoreApplication::translate("CommandLine", "Displays help on commandline options.")});
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportTo = added(
+        {QStringLiteral("export"),
+         QCoreApplication::translate(
+             "CommandLine", "Writes the reading to OUT, with no window, and ends. OUT's extension gives the "
+                            "format: .pdf, .png, .txt, .html or .gpl."),
+         QCoreApplication::translate("CommandLine", "OUT")});
+    const QCommandLineOption birthDate = added(
+        {QStringLiteral("birth-date"),
+         QCoreApplication::translate(
+             "CommandLine", "The birth date whose reading --export writes, instead of a saved reading."),
+         QCoreApplication::translate("CommandLine", "YYYY-MM-DD")});
 
-QStringList withoutQtOptions(const QStringList& arguments)
-{
-    QStringList kept = arguments.mid(0, 1);
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        // After "--" every argument is a file, whatever it looks like.
-        if (argument == QLatin1String("--")) {
-            kept += arguments.mid(i);
-            break;
-        }
-        QStringView name(argument);
-        if (!name.startsWith(QLatin1Char('-'))) {
-            kept.append(argument);
-            continue;
-        }
-        name = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
-        if (isAny(name, QtOptionsWithValue))
-            ++i;
-        else if (!isAny(name, QtSwitches) && !startsWithAny(name, QtOptionsJoined))
-            kept.append(argument);
+    bool asksForText() const { return parser.isSet(help) || parser.isSet(version); }
+
+private:
+    QCommandLineOption added(const QCommandLineOption& option)
+    {
+        parser.addOption(option);
+        return option;
     }
-    return kept;
+};
+
+Options::Options()
+{
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Interior-design readings from a sun sign."));
+    // As Qt's own options are words after one dash, -title is one unknown option, not five.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("CommandLine",
+                                    "A saved reading (.hcy) to show, or with --export to write."),
+        QCoreApplication::translate("CommandLine", "[file]"));
+}
+
+// Whether an option the program does not know is written as Qt writes its own: -name or -name=value,
+// a word after one dash, before any "--".
+bool writtenAsQtWrites(const QString& name, const QStringList& arguments)
+{
+    if (name.size() < 2)
+        return false;
+    const QString option = QLatin1Char('-') + name;
+    for (const QString& argument : arguments.sliced(std::min<qsizetype>(1, arguments.size()))) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+            return true;
+    }
+    return false;
+}
+
+// What the user typed, for a message: a byte that is not UTF-8 shows as U+FFFD, as in a file's name.
+QString shown(const QString& argument)
+{
+    return FilePath::fromArgument(argument).text();
 }
 
 // The reading of a birth date written YYYY-MM-DD, or why it has none. The date is checked as the input
@@ -93,42 +111,36 @@ BirthReading birthReading(const QString& text)
 
 } // namespace
 
+ApplicationNeeded applicationNeeded(const QStringList& arguments)
+{
+    Options options;
+    const bool understood = options.parser.parse(arguments);
+    if (options.asksForText())
+        return ApplicationNeeded::Text;
+    if (options.parser.isSet(options.exportTo))
+        return ApplicationNeeded::Export;
+    // Nothing the program does not know, so nothing of Qt's either: this reading is the final one.
+    if (understood)
+        return readCommandLine(arguments).start ? ApplicationNeeded::Windows : ApplicationNeeded::Text;
+    const QStringList unknown = options.parser.unknownOptionNames();
+    const bool maybeQts = !unknown.isEmpty() &&
+                          std::all_of(unknown.cbegin(), unknown.cend(), [&arguments](const QString& name) {
+                              return writtenAsQtWrites(name, arguments);
+                          });
+    return maybeQts ? ApplicationNeeded::Windows : ApplicationNeeded::Text;
+}
+
 CommandLine readCommandLine(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Interior-design readings from a sun sign."));
-    // Not addHelpOption(): it brings --help-all, which lists Qt's own options too and can only be printed
-    // by a parser that ends the process itself.
-    const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption exportOption(
-        QStringLiteral("export"),
-        QCoreApplication::translate(
-            "CommandLine", "Writes the reading to OUT, with no window, and ends. OUT's extension gives the "
-                           "format: .pdf, .png, .txt, .html or .gpl."),
-        QCoreApplication::translate("CommandLine", "OUT"));
-    parser.addOption(exportOption);
-    const QCommandLineOption birthDate(
-        QStringLiteral("birth-date"),
-        QCoreApplication::translate(
-            "CommandLine", "The birth date whose reading --export writes, instead of a saved reading."),
-        QCoreApplication::translate("CommandLine", "YYYY-MM-DD"));
-    parser.addOption(birthDate);
-    parser.addPositionalArgument(
-        QStringLiteral("file"),
-        QCoreApplication::translate("CommandLine",
-                                    "A saved reading (.hcy) to show, or with --export to write."),
-        QCoreApplication::translate("CommandLine", "[file]"));
+    Options options;
+    const QCommandLineParser& parser = options.parser;
 
     CommandLine result;
     const auto end = [&result](const QString& why, const QString& usage = QString()) {
         result.start = false;
         result.exitStatus = UsageError;
-        result.standardError = QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), why);
+        result.standardError =
+            QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), shown(why));
         if (!usage.isEmpty())
             result.standardError += usage + QLatin1Char('\n');
         return result;
@@ -137,54 +149,55 @@ CommandLine readCommandLine(const QStringList& arguments)
         return end(why, parser.helpText().section(QLatin1Char('\n'), 0, 0));
     };
 
-    if (!parser.parse(withoutQtOptions(arguments)))
-        return refuse(parser.errorText());
-    if (parser.isSet(help)) {
+    const bool understood = options.parser.parse(arguments);
+    if (parser.isSet(options.help)) {
         result.start = false;
         result.standardOutput = parser.helpText();
         return result;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         result.start = false;
         result.standardOutput = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                               QCoreApplication::applicationVersion());
         return result;
     }
+    if (!understood)
+        return refuse(parser.errorText());
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return refuse(QCoreApplication::translate("CommandLine", "only one file can be opened at a time."));
 
-    if (!parser.isSet(exportOption)) {
-        if (parser.isSet(birthDate))
+    if (!parser.isSet(options.exportTo)) {
+        if (parser.isSet(options.birthDate))
             return refuse(QCoreApplication::translate("CommandLine", "--birth-date goes with --export."));
         if (!files.isEmpty())
-            result.readingFile = files.constFirst();
+            result.readingFile = FilePath::fromArgument(files.constFirst());
         return result;
     }
 
-    if (parser.isSet(birthDate) && !files.isEmpty())
+    if (parser.isSet(options.birthDate) && !files.isEmpty())
         return refuse(QCoreApplication::translate("CommandLine",
                                                   "give either a saved reading or --birth-date, not both."));
-    if (!parser.isSet(birthDate) && files.isEmpty())
+    if (!parser.isSet(options.birthDate) && files.isEmpty())
         return refuse(
             QCoreApplication::translate("CommandLine", "--export needs a saved reading or --birth-date."));
     CommandLine::Export request;
-    request.outputPath = parser.value(exportOption);
-    const std::optional<ReadingExportFormat> format = readingExportFormatFor(request.outputPath);
+    request.outputPath = FilePath::fromArgument(parser.value(options.exportTo));
+    const std::optional<ReadingExportFormat> format = readingExportFormatFor(request.outputPath.text());
     if (!format) {
         return end(
             QCoreApplication::translate(
                 "CommandLine", "%1 cannot be exported: name the output .pdf, .png, .txt, .html or .gpl.")
-                .arg(request.outputPath));
+                .arg(request.outputPath.text()));
     }
     request.format = *format;
-    if (parser.isSet(birthDate)) {
-        const BirthReading birth = birthReading(parser.value(birthDate));
+    if (parser.isSet(options.birthDate)) {
+        const BirthReading birth = birthReading(shown(parser.value(options.birthDate)));
         if (!birth.reading)
             return end(birth.refusal);
         request.birthReading = birth.reading;
     } else {
-        request.readingFile = files.constFirst();
+        request.readingFile = FilePath::fromArgument(files.constFirst());
     }
     result.exportTo = request;
     return result;

@@ -10,10 +10,11 @@ namespace {
 
 constexpr int ExportFailed = 1;
 
-ExportOutcome failed(const QString& path, const QString& why)
+ExportOutcome failed(const FilePath& path, const QString& why)
 {
-    return {ExportFailed, QStringLiteral("%1: %2: %3\n")
-                              .arg(QCoreApplication::applicationName(), QDir::toNativeSeparators(path), why)};
+    return {ExportFailed,
+            QStringLiteral("%1: %2: %3\n")
+                .arg(QCoreApplication::applicationName(), QDir::toNativeSeparators(path.text()), why)};
 }
 
 } // namespace
@@ -23,7 +24,7 @@ ExportOutcome exportFromCommandLine(const CommandLine::Export& request)
     std::optional<Reading> reading = request.birthReading;
     if (request.readingFile) {
         // The checks and the message of the input window's Open.
-        const QString& path = *request.readingFile;
+        const FilePath& path = *request.readingFile;
         const Sign* sign = hasSavedReadingExtension(path) ? readSavedReading(path) : nullptr;
         if (!sign)
             return failed(path, QCoreApplication::translate("Program", "Please Check The File."));

@@ -20,7 +20,7 @@ Controller::Controller(Desktop& desktop)
     : m_desktop(desktop)
     , m_help(desktop)
     , m_tellAFriend(desktop)
-    , m_handedOver([this](const QString& path) {
+    , m_handedOver([this](const FilePath& path) {
         // Once every window has gone the program is ending, and nothing is shown any more.
         if (m_windows.isEmpty() || !openSavedReading(path, frontWindow()))
             return;
@@ -39,7 +39,7 @@ Controller::~Controller()
         delete window.data();
 }
 
-bool Controller::StartProgram(const std::optional<QString>& readingFile)
+bool Controller::StartProgram(const std::optional<FilePath>& readingFile)
 {
     if (m_desktop.isAnotherInstanceRunning()) {
         // The copy that runs shows the reading; this one has nothing more to say.
@@ -59,7 +59,7 @@ bool Controller::StartProgram(const std::optional<QString>& readingFile)
     }
     // Only once the first window is on its way, so that listening costs the start nothing.
     QTimer::singleShot(0, this, [this] {
-        m_desktop.listenForHandOvers([this](const QString& path) { m_handedOver.receive(path); });
+        m_desktop.listenForHandOvers([this](const FilePath& path) { m_handedOver.receive(path); });
     });
     return true;
 }
@@ -225,7 +225,7 @@ void Controller::showReading(const Reading& reading)
     hideFarewell();
 }
 
-bool Controller::openSavedReading(const QString& path, QWidget* parent)
+bool Controller::openSavedReading(const FilePath& path, QWidget* parent)
 {
     // A file that names no sign is refused as one with the wrong name is: showing the result window's
     // sample content for it would pass a broken file off as a reading.

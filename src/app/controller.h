@@ -2,6 +2,7 @@
 
 #include "app/handedoverreading.h"
 #include "app/modtellafriend.h"
+#include "platform/filepath.h"
 #include "platform/links.h"
 #include "signs/reading.h"
 
@@ -37,7 +38,7 @@ public:
 
     // Returns false when the program must end at once because another copy already runs. A saved reading
     // from the command line is shown in place of the input window, or handed to the copy that runs.
-    bool StartProgram(const std::optional<QString>& readingFile = std::nullopt);
+    bool StartProgram(const std::optional<FilePath>& readingFile = std::nullopt);
     void CoBrand_Randomize();
     // Closes every window, with no farewell: the program ends.
     void UnloadAllForms();
@@ -45,7 +46,7 @@ public:
     // Shows the saved reading at path as the input window's Open does, from whatever is on the screen: the
     // reading then stands alone, as after Back and Open. A file that does not pass Open's checks gets
     // Open's message, modal over parent, and nothing else changes. Returns whether the reading is shown.
-    bool openSavedReading(const QString& path, QWidget* parent);
+    bool openSavedReading(const FilePath& path, QWidget* parent);
 
     // The windows that are open, in the order they were built: shown, or the farewell waiting hidden.
     QList<QWidget*> openWindows() const;

@@ -15,14 +15,14 @@ bool busy()
 
 } // namespace
 
-HandedOverReading::HandedOverReading(std::function<void(const QString& path)> show)
+HandedOverReading::HandedOverReading(std::function<void(const FilePath& path)> show)
     : m_show(std::move(show))
 {
     m_wait.setSingleShot(true);
     connect(&m_wait, &QTimer::timeout, this, &HandedOverReading::showWhenFree);
 }
 
-void HandedOverReading::receive(const QString& path)
+void HandedOverReading::receive(const FilePath& path)
 {
     m_path = path;
     // Never from inside the code that received it: that is the socket's, not a window's.
@@ -36,5 +36,5 @@ void HandedOverReading::showWhenFree()
         m_wait.start(LookAgainAfter);
         return;
     }
-    m_show(std::exchange(m_path, QString()));
+    m_show(std::exchange(m_path, FilePath()));
 }

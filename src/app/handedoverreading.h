@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filepath.h"
+
 #include <functional>
 #include <QObject>
 #include <QTimer>
@@ -11,14 +13,14 @@
 class HandedOverReading : public QObject
 {
 public:
-    explicit HandedOverReading(std::function<void(const QString& path)> show);
+    explicit HandedOverReading(std::function<void(const FilePath& path)> show);
 
-    void receive(const QString& path);
+    void receive(const FilePath& path);
 
 private:
     void showWhenFree();
 
-    std::function<void(const QString& path)> m_show;
-    QString m_path;
+    std::function<void(const FilePath& path)> m_show;
+    FilePath m_path;
     QTimer m_wait;
 };

@@ -32,12 +32,16 @@ QString speak(const QLocale& locale, const QString& code)
 QString installTranslations(QCoreApplication& application, const QStringList& languages)
 {
     // In the reader's order of preference: English, which needs no translation, ends the search as
-    // surely as a language the program speaks.
+    // surely as a language the program speaks. QLocale makes "C" of a tag it does not know, such as
+    // "tlh", and lists "C" after it too; like a language the program lacks, that is passed over, and
+    // where nothing follows, the program speaks English all the same.
     for (const QString& language : languages) {
         const QLocale locale(language);
         const QString code = locale.name().section(QLatin1Char('_'), 0, 0);
-        if (code == QLatin1String("en") || code == QLatin1String("C"))
+        if (code == QLatin1String("en"))
             return speak(QLocale(QLocale::English, locale.territory()), QStringLiteral("en"));
+        if (code == QLatin1String("C"))
+            continue;
         if (!install(application, QStringLiteral("halcyra_") + code, ProgramTranslations))
             continue;
         // Qt's own texts follow the program's language; without them Qt's dialogs stay in English.

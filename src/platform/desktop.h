@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filepath.h"
+
 #include <functional>
 #include <memory>
 #include <QDate>
@@ -72,10 +74,10 @@ public:
 
     // A later start hands a saved reading's path to the copy that runs, for that copy to show. True when
     // the running copy took it; false when none was listening or it did not answer within a few seconds.
-    virtual bool handOverToRunningCopy(const QString& path) = 0;
+    virtual bool handOverToRunningCopy(const FilePath& path) = 0;
     // From now on reports, on this thread, each path a later start hands over. Only the copy that holds
     // the single-copy claim listens; for any other this does nothing.
-    virtual void listenForHandOvers(std::function<void(const QString& path)> receiver) = 0;
+    virtual void listenForHandOvers(std::function<void(const FilePath& path)> receiver) = 0;
 
     virtual QDate today() = 0;
     // The text a date is kept as, in the system's short date form (see shortdate.h), and its inverse

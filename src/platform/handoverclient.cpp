@@ -25,12 +25,19 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
     }
 }
 
-bool sendOnce(const sockaddr_un& address, const QByteArray& message, const QDeadlineTimer& deadline)
+enum class Outcome
+{
+    NotReached, // nobody listening, or no answer in time
+    Refused,    // the listener ended the connection without taking the message
+    Accepted
+};
+
+Outcome sendOnce(const sockaddr_un& address, const QByteArray& message, const QDeadlineTimer& deadline)
 {
     const UniqueFd socket = newUnixStreamSocket();
     if (!socket.isValid() ||
         ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        return false;
+        return Outcome::NotReached;
 
     for (qsizetype sent = 0; sent < message.size();) {
         const ssize_t size =
@@ -39,37 +46,43 @@ bool sendOnce(const sockaddr_un& address, const QByteArray& message, const QDead
             sent += size;
         else if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (!waitFor(socket.get(), POLLOUT, deadline))
-                return false;
+                return Outcome::NotReached;
         } else if (size == 0 || errno != EINTR) {
-            return false;
+            return Outcome::Refused;
         }
     }
 
     char answer = 0;
     for (;;) {
         if (!waitFor(socket.get(), POLLIN, deadline))
-            return false;
+            return Outcome::NotReached;
         const ssize_t size = ::recv(socket.get(), &answer, 1, 0);
         if (size == 1)
-            return answer == HandOverMessage::Accepted;
+            return answer == HandOverMessage::Accepted ? Outcome::Accepted : Outcome::Refused;
         if (size == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
-            return false;
+            return Outcome::Refused;
     }
 }
 
 } // namespace
 
-bool handOverToListener(const QString& socketPath, const QString& absolutePath, QDeadlineTimer deadline)
+bool handOverToListener(const QString& socketPath, const FilePath& absolutePath, QDeadlineTimer deadline,
+                        const QByteArray& activationToken)
 {
-    const QByteArray message = HandOverMessage::encode(absolutePath);
+    QByteArray message = HandOverMessage::encode(absolutePath, activationToken);
     const auto address = unixSocketAddress(socketPath);
     if (message.isEmpty() || !address)
         return false;
     // The copy that runs starts listening only once its first window is up, and turns clients away while
     // others hold all its places, so a try that finds nobody, or no place, is worth repeating.
     for (;;) {
-        if (sendOnce(*address, message, deadline))
+        const Outcome outcome = sendOnce(*address, message, deadline);
+        if (outcome == Outcome::Accepted)
             return true;
+        // A copy from before the token refuses the message that carries one. The reading matters more
+        // than the window coming forward, so the next tries send it as that copy knows it.
+        if (outcome == Outcome::Refused)
+            message = HandOverMessage::encode(absolutePath);
         if (deadline.remainingTime() < PauseBetweenTriesMs)
             return false;
         QThread::msleep(PauseBetweenTriesMs);

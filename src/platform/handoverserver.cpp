@@ -138,7 +138,7 @@ void HandOverServer::readFrom(Client* client)
     }
     drop(client);
     if (reading.status == Reading::Status::Complete)
-        m_receiver(reading.path);
+        m_receiver(reading.path, reading.activationToken);
 }
 
 void HandOverServer::drop(Client* client)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/filepath.h"
 #include "platform/unixsocket.h"
 
 #include <chrono>
@@ -9,16 +10,16 @@
 class QSocketNotifier;
 
 // The listening side of the hand-over from a later start (see handovermessage.h). It serves a few short
-// connections at a time, from this user only, and reports the path of each well-formed message. A
-// client that sends anything else, more than a message can hold, or nothing for too long is dropped.
-// Nothing here waits for a client, so the program's windows stay responsive whatever is at the other
-// end.
+// connections at a time, from this user only, and reports the path and the activation token (empty
+// without one) of each well-formed message. A client that sends anything else, more than a message can
+// hold, or nothing for too long is dropped. Nothing here waits for a client, so the program's windows
+// stay responsive whatever is at the other end.
 class HandOverServer : public QObject
 {
     Q_OBJECT
 
 public:
-    using Receiver = std::function<void(const QString& path)>;
+    using Receiver = std::function<void(const FilePath& path, const QByteArray& activationToken)>;
 
     static constexpr int MaxClients = 4;
     static constexpr std::chrono::milliseconds ClientTime{2000};

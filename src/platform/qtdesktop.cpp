@@ -22,6 +22,9 @@
 
 namespace {
 
+// Where a program that a desktop starts on Wayland finds the token that lets its window come forward.
+constexpr char ActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
+
 // Empty when the file may be used; otherwise why it may not.
 QString writeProtection(const QString& path)
 {
@@ -205,19 +208,32 @@ QString QtDesktop::handOverSocketPath() const
     return lock.dir().filePath(lock.completeBaseName() + QLatin1String(".socket"));
 }
 
-bool QtDesktop::handOverToRunningCopy(const QString& path)
+bool QtDesktop::handOverToRunningCopy(const FilePath& path)
 {
     constexpr auto Patience = std::chrono::seconds(3);
-    // The running copy has a working folder of its own.
-    return handOverToListener(handOverSocketPath(), QDir::current().absoluteFilePath(path),
-                              QDeadlineTimer(Patience));
+    // The running copy has a working folder of its own. The token that the desktop started this start
+    // with lets that copy's window come forward on Wayland, where a window may take the front only with
+    // one.
+    return handOverToListener(handOverSocketPath(), path.absolute(), QDeadlineTimer(Patience),
+                              qgetenv(ActivationTokenVariable));
 }
 
-void QtDesktop::listenForHandOvers(std::function<void(const QString& path)> receiver)
+void QtDesktop::listenForHandOvers(std::function<void(const FilePath& path)> receiver)
 {
     if (!m_instanceLock || m_handOverServer)
         return;
-    m_handOverServer = std::make_unique<HandOverServer>(std::move(receiver));
+    m_handOverServer = std::make_unique<HandOverServer>(
+        [receiver = std::move(receiver)](const FilePath& path, const QByteArray& activationToken) {
+            // Qt's Wayland platform brings a window forward with the token in this variable, at its next
+            // activation, and then clears it. Each hand-over puts its own there or clears one an earlier
+            // hand-over left unused, so that the window that shows this reading comes forward with this
+            // start's token, or without one as before.
+            if (activationToken.isEmpty())
+                qunsetenv(ActivationTokenVariable);
+            else
+                qputenv(ActivationTokenVariable, activationToken);
+            receiver(path);
+        });
     // Without the socket the program runs as before; only a later start cannot hand over to it.
     m_handOverServer->listen(handOverSocketPath());
 }

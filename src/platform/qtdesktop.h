@@ -28,8 +28,8 @@ public:
     QString setting(const QString& section, const QString& key) override;
     bool saveSetting(const QString& section, const QString& key, const QString& value) override;
     bool isAnotherInstanceRunning() override;
-    bool handOverToRunningCopy(const QString& path) override;
-    void listenForHandOvers(std::function<void(const QString& path)> receiver) override;
+    bool handOverToRunningCopy(const FilePath& path) override;
+    void listenForHandOvers(std::function<void(const FilePath& path)> receiver) override;
     QDate today() override;
     QString shortDateText(QDate date) override;
     QDate dateFromShortText(const QString& text) override;

@@ -7,10 +7,13 @@
 
 namespace {
 
+constexpr int Entries = 256;
 constexpr int GreyLevels = 64;
-constexpr int ColourEntries = 256 - GreyLevels;
-// Colours used this often stay exact: a swatch has hundreds of pixels, a shade of a drawing a handful.
+// Of the other colours, the most used stay exact: a flat part of a drawing has hundreds of pixels, a
+// shade of it a handful.
 constexpr int ExactColours = 32;
+// What the colours that must stay exact leave at least, for the exact colours above and the shading.
+constexpr int LeastColourEntries = 64;
 
 struct Colour
 {
@@ -98,7 +101,7 @@ void shareOut(std::vector<Colour>::iterator begin, std::vector<Colour>::iterator
 
 } // namespace
 
-QImage indexedPage(const QImage& page)
+QImage indexedPage(const QImage& page, const QList<QRgb>& exactColours)
 {
     if (page.format() != QImage::Format_RGB32)
         return {};
@@ -117,6 +120,26 @@ QImage indexedPage(const QImage& page)
     }
     for (int grey = 0; grey < 256; ++grey)
         greyEntry[grey] = uchar((grey * (GreyLevels - 1) + 127) / 255);
+
+    // Then the colours that must stay exact however few pixels show them, a grey between two levels too.
+    QHash<QRgb, uchar> entryOf;
+    for (const QRgb exact : exactColours) {
+        if (table.size() == Entries - LeastColourEntries)
+            break;
+        const QRgb rgb = exact | 0xff000000;
+        const int red = qRed(rgb);
+        if (red == qGreen(rgb) && red == qBlue(rgb)) {
+            if (table[greyEntry[red]] == rgb)
+                continue;
+            greyEntry[red] = uchar(table.size());
+        } else {
+            if (entryOf.contains(rgb))
+                continue;
+            entryOf.insert(rgb, uchar(table.size()));
+        }
+        table << rgb;
+    }
+    const int colourEntries = Entries - int(table.size());
 
     // Greys go straight in; the other pixels wait until their colours are known. Most of a page is
     // white paper, whole rows of it.
@@ -145,20 +168,22 @@ QImage indexedPage(const QImage& page)
 
     std::vector<Colour> colours;
     colours.reserve(pixelsOf.size());
-    for (auto colour = pixelsOf.cbegin(); colour != pixelsOf.cend(); ++colour)
-        colours.push_back({colour.key(), colour.value()});
+    for (auto colour = pixelsOf.cbegin(); colour != pixelsOf.cend(); ++colour) {
+        if (!entryOf.contains(colour.key()))
+            colours.push_back({colour.key(), colour.value()});
+    }
     // The most used first; by value among equals, so that the same page always gives the same file.
     std::sort(colours.begin(), colours.end(), [](const Colour& a, const Colour& b) {
         return a.pixels != b.pixels ? a.pixels > b.pixels : a.rgb < b.rgb;
     });
-    QHash<QRgb, uchar> entryOf;
-    const qsizetype exact = colours.size() <= ColourEntries ? colours.size() : ExactColours;
+    const qsizetype exact =
+        qsizetype(colours.size()) <= colourEntries ? qsizetype(colours.size()) : ExactColours;
     for (qsizetype c = 0; c < exact; ++c) {
         entryOf.insert(colours[c].rgb, uchar(table.size()));
         table << colours[c].rgb;
     }
     if (exact < qsizetype(colours.size()))
-        shareOut(colours.begin() + exact, colours.end(), ColourEntries - int(exact), table, entryOf);
+        shareOut(colours.begin() + exact, colours.end(), colourEntries - int(exact), table, entryOf);
 
     for (const auto& [y, x] : coloured) {
         const QRgb rgb = reinterpret_cast<const QRgb*>(page.constScanLine(y))[x] | 0xff000000;

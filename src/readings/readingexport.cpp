@@ -89,7 +89,7 @@ QByteArray readingExportBytes(const ReadingDocument& document, ReadingExportForm
     return {};
 }
 
-std::optional<QString> writeReadingExport(const QString& path, const ReadingDocument& document,
+std::optional<QString> writeReadingExport(const FilePath& path, const ReadingDocument& document,
                                           ReadingExportFormat format)
 {
     const QByteArray bytes = readingExportBytes(document, format);

@@ -27,7 +27,7 @@ QByteArray readingExportBytes(const ReadingDocument& document, ReadingExportForm
 
 // The document in the format put in place of whatever the file held, whole or not at all: on failure an
 // old file stays as it was. Returns why it failed, in words for the user, or nothing.
-[[nodiscard]] std::optional<QString> writeReadingExport(const QString& path, const ReadingDocument& document,
+[[nodiscard]] std::optional<QString> writeReadingExport(const FilePath& path, const ReadingDocument& document,
                                                         ReadingExportFormat format);
 
 // What the result window's File menu takes a reading out as.

@@ -23,6 +23,19 @@ void setDotsPerInch(QImage& image, int dotsPerInch)
     image.setDotsPerMeterY(dotsPerMetre);
 }
 
+// A swatch shows the very colour it names, in the picture as on screen, on paper and in the palette.
+QList<QRgb> swatchColours(const ReadingDocument& document)
+{
+    QList<QRgb> colours;
+    for (const auto& section : document.sections()) {
+        for (const auto& cell : section.cells) {
+            for (const NamedColour& named : cell.colours)
+                colours << named.colour.rgb();
+        }
+    }
+    return colours;
+}
+
 } // namespace
 
 QPageLayout readingPageLayout(const QLocale& locale)
@@ -89,7 +102,7 @@ QImage readingPicture(const ReadingDocument& document, const QPageLayout& layout
 
 QByteArray readingPng(const ReadingDocument& document, const QPageLayout& layout)
 {
-    const QImage picture = indexedPage(readingPicture(document, layout));
+    const QImage picture = indexedPage(readingPicture(document, layout), swatchColours(document));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -1,5 +1,6 @@
 #include "readingpages.h"
 
+#include "readings/drawing.h"
 #include "readings/readingdocument.h"
 #include "signs/signcolours.h"
 
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -193,9 +193,11 @@ ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& 
     : m_picturePath(document.picturePath())
 {
     Builder pages(*this, device, body);
-    // Ligatures would come out of a PDF as ligature characters ("ﬁ"), which a search for the word
-    // they stand in does not find.
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    // Shaped, so kerned and right in every script, but without the optional ligatures that Latin text
+    // needs none of: a PDF gives them back as ligature characters ("ﬁ"), which a search for the word
+    // they stand in does not find. Qt leaves them out under any letter spacing, even one that moves
+    // nothing.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     const QFont headingFont = scaled(font, 2.0, true);
     const QFont signFont = scaled(font, 1.6, true);
     const QFont sectionFont = scaled(font, 1.25, true);
@@ -302,9 +304,7 @@ void ReadingPages::paintPage(QPainter& painter, int page) const
     if (m_picturePage == page) {
         // A drawing may reach past its frame, which the window cuts off as well.
         painter.setClipRect(m_pictureRect);
-        QSvgRenderer picture(m_picturePath);
-        picture.setAspectRatioMode(Qt::KeepAspectRatio);
-        picture.render(&painter, m_pictureRect);
+        Drawing::play(painter, Drawing::recording(m_picturePath), m_pictureRect, Qt::KeepAspectRatio);
     }
     painter.restore();
 }

@@ -53,7 +53,7 @@ public:
     QRectF pictureRect() const { return m_pictureRect; }
 
     // Draws one page with the painter's origin at the top left of the page's body. The sign's picture is
-    // drawn from its SVG, so it stays sharp at any resolution.
+    // played back from its recording, so it stays a drawing, sharp at any resolution.
     void paintPage(QPainter& painter, int page) const;
 
 private:

@@ -47,13 +47,12 @@ QString sunSignNameFromSavedReading(const QByteArray& bytes)
     return sunSignNameFromSavedReading(buffer);
 }
 
-const Sign* readSavedReading(const QString& path)
+const Sign* readSavedReading(const FilePath& path)
 {
     // Opening a named pipe for reading waits for a writer, unless it is opened without blocking. The
     // type is then checked on the opened file itself, so that nothing swapped in after a check by name
     // can get past it.
-    const UniqueFd descriptor(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const UniqueFd descriptor(::open(path.bytes().constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status = {};
     QFile file;
     if (!descriptor.isValid() || ::fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
@@ -72,9 +71,10 @@ QString savingFailedMessage(const QString& path, const QString& reason)
     return notSavedMessage(QCoreApplication::translate("SavedReading", "The reading"), path, reason);
 }
 
-bool hasSavedReadingExtension(const QString& path)
+bool hasSavedReadingExtension(const FilePath& path)
 {
-    return path.right(3) == Extension;
+    // The extension is ASCII, whose bytes stand for themselves in UTF-8 and in any name.
+    return path.bytes().endsWith(Extension.toLatin1());
 }
 
 Desktop::FileDialog openReadingDialog()

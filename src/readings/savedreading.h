@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "platform/filepath.h"
 
 #include <optional>
 #include <QByteArray>
@@ -23,7 +24,7 @@ QString sunSignNameFromSavedReading(const QByteArray& bytes);
 // The sign a saved reading names. Null when the file is missing, cannot be read, is not a regular file,
 // or its first line names no sign. Never waits for a writer, so a named pipe or a device is refused at
 // once.
-const Sign* readSavedReading(const QString& path);
+const Sign* readSavedReading(const FilePath& path);
 
 // Writes the whole file or nothing: a save that fails leaves whatever was there before, and returns why
 // it failed, in words for the user.
@@ -33,7 +34,7 @@ const Sign* readSavedReading(const QString& path);
 QString savingFailedMessage(const QString& path, const QString& reason);
 
 // Only the last three characters of the path count, case-sensitively: "hcy".
-bool hasSavedReadingExtension(const QString& path);
+bool hasSavedReadingExtension(const FilePath& path);
 
 Desktop::FileDialog openReadingDialog();
 Desktop::FileDialog saveReadingDialog();

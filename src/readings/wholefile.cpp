@@ -11,8 +11,12 @@ QString notSavedMessage(const QString& what, const QString& path, const QString&
         .arg(what, QDir::toNativeSeparators(path), reason);
 }
 
-std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
+std::optional<QString> writeWholeFile(const FilePath& name, const QByteArray& bytes)
 {
+    // Not a file of another name, which is what the text of this one would be.
+    if (!name.isText())
+        return QCoreApplication::translate("WholeFile", "The name cannot be used: it is not in UTF-8.");
+    const QString path = name.text();
     // QSaveFile would only say that it could not create its temporary file.
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())

@@ -1,8 +1,8 @@
 #include "artwork.h"
 
-#include "widgets/drawing.h"
+#include "readings/drawing.h"
 
-#include <map>
+#include <QCache>
 #include <QIconEngine>
 #include <QPainter>
 #include <QResource>
@@ -20,7 +20,7 @@ public:
         : m_path(std::move(path))
     {}
 
-    QIconEngine* clone() const override { return new DrawingIconEngine(*this); }
+    QIconEngine* clone() const override { return new DrawingIconEngine(m_path); }
     QString key() const override { return QStringLiteral("HalcyraDrawing"); }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
@@ -30,10 +30,11 @@ public:
         if (size.isEmpty())
             return {};
         const std::pair key(size.width(), size.height());
-        auto drawn = m_drawn.find(key);
-        if (drawn == m_drawn.end())
-            drawn = m_drawn.emplace(key, Artwork::render(m_path, size)).first;
-        return drawn->second;
+        if (const QPixmap* drawn = m_drawn.object(key))
+            return *drawn;
+        const QPixmap drawn = Artwork::render(m_path, size);
+        m_drawn.insert(key, new QPixmap(drawn));
+        return drawn;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -43,8 +44,12 @@ public:
     }
 
 private:
+    // The X window system asks for four sizes, a desktop's task bar or window switcher for a few more;
+    // the sizes used least recently beyond those are let go, and drawn again should they come back.
+    static constexpr qsizetype KeptSizes = 8;
+
     QString m_path;
-    std::map<std::pair<int, int>, QPixmap> m_drawn;
+    QCache<std::pair<int, int>, QPixmap> m_drawn{KeptSizes};
 };
 
 } // namespace

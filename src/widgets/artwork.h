@@ -4,8 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
-// The program's pictures are SVG drawings, rendered at the size they are shown at. The sizes shown most
-// were drawn when the program was built and are only copied (see drawing.h).
+// The program's pictures, drawn at the size they are shown at from the drawings' recordings. The sizes
+// shown most were drawn when the program was built and are only copied (see readings/drawing.h).
 namespace Artwork {
 
 // size is in device-independent pixels; the pixmap is sharp at the given device pixel ratio. A drawing

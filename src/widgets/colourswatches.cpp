@@ -1,26 +1,100 @@
 #include "colourswatches.h"
 
+#include "widgets/accessiblefactory.h"
 #include "widgets/formstyle.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QWidget>
+
+namespace {
+
+// One square of colour, with its name as its tip.
+class ColourSwatch : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ColourSwatch(QWidget* parent);
+
+    void setColour(const ColourSwatches::Colour& colour)
+    {
+        m_colour = colour.colour;
+        setToolTip(colour.name);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        // The border as a fill under the colour rather than an outline, which a scaled screen would draw
+        // half outside the square.
+        painter.fillRect(rect(), FormStyle::LightGrey);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), m_colour);
+    }
+
+private:
+    QColor m_colour;
+};
+
+// Nothing to a screen reader: no name, no description (the colour's name is its tip), a role that is
+// not read, and never shown to it.
+class ColourSwatchAccessible : public QAccessibleWidget
+{
+public:
+    explicit ColourSwatchAccessible(ColourSwatch* swatch)
+        : QAccessibleWidget(swatch, QAccessible::Client)
+    {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+ColourSwatch::ColourSwatch(QWidget* parent)
+    : QWidget(parent)
+{
+    useAccessibleInterface<ColourSwatch, ColourSwatchAccessible>();
+    // It paints every pixel of itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+} // namespace
 
 ColourSwatches::ColourSwatches(QWidget* label)
     : QObject(label)
     , m_label(label)
 {
     label->installEventFilter(this);
-    label->parentWidget()->installEventFilter(this);
+}
+
+ColourSwatches::~ColourSwatches()
+{
+    qDeleteAll(m_swatches);
 }
 
 void ColourSwatches::setColours(const QList<Colour>& colours)
 {
     m_colours = colours;
-    repaint();
+    while (m_swatches.size() > m_colours.size())
+        delete m_swatches.takeLast();
+    while (m_swatches.size() < m_colours.size()) {
+        auto* swatch = new ColourSwatch(m_label->parentWidget());
+        // Below the container's other widgets, where the container's own painting would be.
+        swatch->lower();
+        m_swatches.append(swatch);
+    }
+    for (qsizetype c = 0; c < m_colours.size(); ++c)
+        static_cast<ColourSwatch*>(m_swatches[c].get())->setColour(m_colours[c]);
+    place();
 }
 
 QList<QRect> ColourSwatches::swatchRects() const
@@ -42,49 +116,29 @@ QList<QRect> ColourSwatches::swatchRects() const
 
 bool ColourSwatches::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_label) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
-            repaint();
-    } else if (watched == m_label->parentWidget()) {
-        if (event->type() == QEvent::Paint) {
-            // The container paints nothing of its own over its background, which is filled before this.
-            paint(m_label->parentWidget());
-        } else if (event->type() == QEvent::ToolTip) {
-            auto* help = static_cast<QHelpEvent*>(event);
-            const QList<QRect> rects = swatchRects();
-            for (qsizetype c = 0; c < rects.size(); ++c) {
-                if (rects[c].contains(help->pos())) {
-                    QToolTip::showText(help->globalPos(), m_colours[c].name, m_label->parentWidget(),
-                                       rects[c]);
-                    return true;
-                }
-            }
-        }
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        place();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ColourSwatches::paint(QWidget* surface) const
+void ColourSwatches::place()
 {
-    if (m_colours.isEmpty() || m_label->isHidden())
-        return;
-    QPainter painter(surface);
     const QList<QRect> rects = swatchRects();
-    for (qsizetype c = 0; c < rects.size(); ++c) {
-        // The border as a fill under the colour rather than an outline, which a scaled screen would
-        // draw half outside the square.
-        painter.fillRect(rects[c], FormStyle::LightGrey);
-        painter.fillRect(rects[c].adjusted(1, 1, -1, -1), m_colours[c].colour);
+    for (qsizetype c = 0; c < m_swatches.size(); ++c) {
+        if (QWidget* swatch = m_swatches[c]) {
+            swatch->setGeometry(rects[c]);
+            swatch->setHidden(m_label->isHidden());
+        }
     }
 }
 
-void ColourSwatches::repaint()
-{
-    const QList<QRect> now = swatchRects();
-    QWidget* surface = m_label->parentWidget();
-    for (const QRect& rect : std::as_const(m_painted))
-        surface->update(rect);
-    for (const QRect& rect : now)
-        surface->update(rect);
-    m_painted = now;
-}
+#include "colourswatches.moc"

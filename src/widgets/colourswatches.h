@@ -3,17 +3,19 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
 class QWidget;
 
 // Small squares of colour beside a label, one a colour in the order given, each with a thin light border
-// that shows a black or dark colour on a black page, and the colour's name as its tip.
+// that shows a black or dark colour on a black page, and the colour's name as its tip. They follow the
+// label as its text changes its width, and show and hide with it.
 //
-// They are painted on the label's container rather than being widgets of their own: a screen reader
-// walks a window's widgets, and the colours are already read out as the label's text, so the swatches
-// add nothing it could find. They follow the label as its text changes its width.
+// Each square is a widget of its own on the label's container, stacked below the container's other
+// widgets as if painted on the container itself. A screen reader is not shown them: the colours are
+// already read out as the label's text.
 class ColourSwatches : public QObject
 {
     Q_OBJECT
@@ -25,8 +27,10 @@ public:
         QString name;
     };
 
-    // The label must lie directly on the widget the swatches are painted on.
+    // The label must lie directly on the widget the swatches are shown on. The swatches belong to the
+    // label and go with it.
     explicit ColourSwatches(QWidget* label);
+    ~ColourSwatches() override;
 
     void setColours(const QList<Colour>& colours);
     const QList<Colour>& colours() const { return m_colours; }
@@ -38,11 +42,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void paint(QWidget* surface) const;
-    // Has the container paint where the swatches were and where they are now.
-    void repaint();
+    // Puts each swatch where it lies beside the label, shown when the label is.
+    void place();
 
     QWidget* m_label;
     QList<Colour> m_colours;
-    QList<QRect> m_painted; // where they were last painted, to clear when they move
+    // On the label's container, one a colour; the container may have let them go first as it goes.
+    QList<QPointer<QWidget>> m_swatches;
 };

@@ -1,7 +1,6 @@
 #include "datelist.h"
 
 #include <QAbstractItemView>
-#include <QEvent>
 
 DateList::DateList(const QString& purpose, QWidget* parent)
     : QComboBox(parent)
@@ -19,29 +18,4 @@ void DateList::showPopup()
     if (dropDown != window())
         dropDown->setPalette(palette());
     view()->setPalette(palette());
-}
-
-QSize DateList::sizeHint() const
-{
-    m_sized = true;
-    return QComboBox::sizeHint();
-}
-
-QSize DateList::minimumSizeHint() const
-{
-    m_sized = true;
-    return QComboBox::minimumSizeHint();
-}
-
-void DateList::changeEvent(QEvent* event)
-{
-    // QComboBox builds its whole drop-down, a window with a list view, only to hand a new font on to it,
-    // which it did for each list as the input window was built, before the window could be shown. The
-    // drop-down takes the list's font on as it is built, so until it is, and until a size has been
-    // worked out that the font would change, the list takes the font alone.
-    if (event->type() == QEvent::FontChange && !m_sized && !findChild<QAbstractItemView*>()) {
-        QWidget::changeEvent(event);
-        return;
-    }
-    QComboBox::changeEvent(event);
 }

@@ -16,13 +16,4 @@ public:
     DateList(const QString& purpose, QWidget* parent);
 
     void showPopup() override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    // Whether QComboBox may hold a size worked out in an earlier font.
-    mutable bool m_sized = false;
 };

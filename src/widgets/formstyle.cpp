@@ -2,180 +2,35 @@
 
 #include "widgets/artwork.h"
 #include "widgets/linklabel.h"
+#include "widgets/programstyle.h"
 
-#include <algorithm>
-#include <functional>
 #include <QApplication>
 #include <QCoreApplication>
-#include <qdrawutil.h>
-#include <QGroupBox>
-#include <QIconEngine>
-#include <QImageReader>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
-#include <QPainter>
-#include <QPixmap>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
-#include <vector>
 
 namespace {
 
-// An icon that is read when it is first drawn or measured, and not before.
-class DeferredIconEngine : public QIconEngine
+// Verdana where it is installed. Where it is not, fontconfig stands the desktop's sans-serif face in for
+// it, as it files Verdana under sans-serif; but a font asked for by a family that is not installed has
+// Qt ask fontconfig for all that family's stand-ins first: 1.2 M instructions at every start with only
+// DejaVu installed, 2.3 M with a score of font families, more with more. The generic
+// "Sans Serif" gets the same face, and it is the family of Qt's own default font on a desktop that sets
+// no font of its own, whose stand-ins Qt has asked for already; elsewhere it costs what Verdana's did.
+// (Measured with the Qt that ProgramStyle::MeasuredWithQt names.)
+QString verdanaFamily()
 {
-public:
-    explicit DeferredIconEngine(std::function<QIcon()> read)
-        : m_read(std::move(read))
-    {}
-
-    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
-    bool isNull() override { return false; }
-    QString iconName() override { return icon().name(); }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    // Sizes come in device pixels already.
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, 1.0, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-private:
-    const QIcon& icon()
-    {
-        if (m_read) {
-            m_icon = m_read();
-            m_read = nullptr;
-        }
-        return m_icon;
-    }
-
-    std::function<QIcon()> m_read;
-    QIcon m_icon;
-};
-
-// How far a frame's caption stands in from the frame's left edge, in device-independent pixels.
-constexpr int FrameCaptionInset = 6;
-
-// Where Fusion reads the border of a frame from.
-const QString FrameBorderFile =
-    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-
-// Fusion, except that a menu bar's overflow arrow is read only when a menu bar shows it. Qt reads that
-// arrow from PNG files whenever a menu bar is made, loading every image format plugin to find the
-// files' type; the windows' menus always fit, and reading it cost a twentieth of the time to the input
-// window. A frame's border, which Fusion reads from a PNG file too, is read without the plugins.
-class ProgramStyle : public QProxyStyle
-{
-public:
-    ProgramStyle()
-        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    {}
-
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
-            return QProxyStyle::standardIcon(which, option, widget);
-        // Of the option, Fusion's arrows depend only on the layout direction; the widget they are for
-        // does not count.
-        const QPointer<QStyle> fusion(baseStyle());
-        const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
-        return QIcon(new DeferredIconEngine([fusion, which, direction] {
-            QStyleOption directed;
-            directed.direction = direction;
-            return fusion ? fusion->standardIcon(which, &directed) : QIcon();
-        }));
-    }
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override
-    {
-        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        // A frame's caption stands in from the frame's left edge, where Fusion puts it right on it.
-        if (control == CC_GroupBox && (part == SC_GroupBoxLabel || part == SC_GroupBoxCheckBox) &&
-            !rect.isEmpty())
-            rect.translate(option->direction == Qt::RightToLeft ? -FrameCaptionInset : FrameCaptionInset, 0);
-        return rect;
-    }
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element == PE_FrameGroupBox) {
-            drawFrameBorder(option, painter, widget);
-            return;
-        }
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        if (element != PE_PanelButtonCommand || !button) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        // Fusion keeps each bevel it draws under the cache key of the button's palette, and every
-        // button's palette is an object of its own, so each new window drew all its bevels afresh:
-        // a tenth of the time a reading took to show. Buttons in the same colours share one palette
-        // object here, and so one drawn bevel.
-        QStyleOptionButton shared = *button;
-        shared.palette = sharedBevelPalette(button->palette);
-        QProxyStyle::drawPrimitive(element, &shared, painter, widget);
-    }
-
-private:
-    // A frame's border as Fusion draws it, from the picture it draws it from. Fusion reads the picture
-    // by its file name alone, and Qt tells a file's type by loading every image format plugin there is:
-    // a quarter of a megabyte, and time, the first time a frame is drawn. Here it is read as the PNG
-    // it is.
-    void drawFrameBorder(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
-    {
-        if (m_frameBorder.isNull()) {
-            QImageReader reader(FrameBorderFile, "png");
-            reader.setAutoDetectImageFormat(false);
-            m_frameBorder = QPixmap::fromImage(reader.read());
-        }
-        // Fusion's own margins: a frame without a title or a check box starts just below its top.
-        constexpr int TopMargin = 3;
-        const auto* frame = qobject_cast<const QGroupBox*>(widget);
-        const int top =
-            frame && !frame->isCheckable() && frame->title().isEmpty()
-                ? TopMargin
-                : qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
-                      TopMargin;
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), m_frameBorder);
-    }
-
-    QPalette sharedBevelPalette(const QPalette& palette) const
-    {
-        auto known = std::find(m_bevelPalettes.cbegin(), m_bevelPalettes.cend(), palette);
-        if (known == m_bevelPalettes.cend())
-            known = m_bevelPalettes.insert(known, palette);
-        QPalette shared = *known;
-        shared.setCurrentColorGroup(palette.currentColorGroup());
-        return shared;
-    }
-
-    // The windows use a handful of button colours, so the list stays short.
-    mutable std::vector<QPalette> m_bevelPalettes;
-    mutable QPixmap m_frameBorder;
-};
+    static const QString family =
+        QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive)
+            ? QStringLiteral("Verdana")
+            : QStringLiteral("Sans Serif");
+    return family;
+}
 
 } // namespace
 
@@ -214,29 +69,21 @@ void Twips::placeSized(QLabel* label, int left, int top) const
 
 void applyApplicationStyle()
 {
-    // Fusion draws buttons, lists and frames in the palette's colours; some desktop styles do not.
     QApplication::setStyle(new ProgramStyle);
 }
 
 QFont verdana(qreal pointSize, bool bold, bool underline)
 {
-    // Where Verdana is missing the font system picks its nearest substitute.
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(verdanaFamily());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
-    // The program's own texts are English, set without kerning or ligatures: shaping them was most of
-    // the time a reading took to lay out and paint. Fields people type into use typingFont().
-    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
 QFont typingFont()
 {
-    // Qt skips shaping for Arabic as well when asked to prefer none, which leaves its letters unjoined.
-    QFont font = verdana(8.25);
-    font.setStyleStrategy(QFont::PreferDefault);
-    return font;
+    return verdana(8.25);
 }
 
 void setForeground(QWidget* widget, const QColor& colour)

@@ -50,8 +50,7 @@ private:
 void applyApplicationStyle();
 
 QFont verdana(qreal pointSize, bool bold = false, bool underline = false);
-// The font of a field people type into. Unlike the program's own texts, what they type may be in a
-// script that needs shaping to be read at all.
+// The font of a field people type into.
 QFont typingFont();
 
 void setForeground(QWidget* widget, const QColor& colour);

@@ -47,20 +47,17 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-// QLabel gives every label that can take the focus a rich-text editor's machinery, a text control with
-// a document of its own, as it is polished and as it gets the focus. A link's plain text needs none, and
-// laying out and drawing those documents was a fourteenth of the work of showing a reading. Without
-// it QLabel draws the text as it draws any other label's, to the same pixels.
-bool LinkLabel::event(QEvent* event)
+// Qt's AT-SPI bridge (6.4) reports a changed name without the name, which Orca cannot read, and Orca
+// says nothing of a focus event for the element it already has. The link comes back as a new element
+// with the focus, which Orca reads whole: its new text, its role and its description.
+void LinkLabel::announceAgain()
 {
-    if (event->type() == QEvent::Polish)
-        return QFrame::event(event);
-    return QLabel::event(event);
-}
-
-void LinkLabel::focusInEvent(QFocusEvent* event)
-{
-    QFrame::focusInEvent(event);
+    if (!hasFocus())
+        return;
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -12,12 +12,14 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
+    // Has a screen reader say the link again, as it says a link that takes the focus: for a link whose
+    // text changes while the user is on it.
+    void announceAgain();
+
 signals:
     void clicked();
 
 protected:
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

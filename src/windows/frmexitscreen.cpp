@@ -99,7 +99,6 @@ frmExitScreen::frmExitScreen()
     QFont captionFont(QStringLiteral("MS Sans Serif"));
     captionFont.setStyleHint(QFont::SansSerif);
     captionFont.setPointSizeF(18);
-    captionFont.setStyleStrategy(QFont::PreferNoShaping); // as the program's other fonts
     Label1->setFont(captionFont);
     twips.place(Label1, 1080, 240, 5310, 435);
 

@@ -97,6 +97,8 @@ void frmHalcyraResult::setReading(const Reading& reading)
     // Read out with the link, which the keyboard reaches, as well as where it stands.
     lblOtherSign->setAccessibleDescription(lblCusp->text());
     fitToText(lblOtherSign);
+    // The user who switched from the keyboard hears which reading the link now leads to.
+    lblOtherSign->announceAgain();
 }
 
 // What a page shows before a reading is written into it.

@@ -1,5 +1,6 @@
 #include "app/translations.h"
 #include "pdftools.h"
+#include "rawprocess.h"
 #include "readings/palettefile.h"
 #include "readings/readingdocument.h"
 #include "readings/readingoutput.h"
@@ -28,12 +29,13 @@ class TestExportCommand : public QObject
 private slots:
     void run_data()
     {
-        QTest::addColumn<QStringList>("arguments"); // run in a folder holding the files below
+        // As FilePath::argumentText gives them; the program is run in a folder holding the files below.
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitStatus");
         QTest::addColumn<QString>("standardOutput"); // what it starts with; empty: nothing at all
         QTest::addColumn<QString>("standardError");  // all of it, {dir} for the folder
         QTest::addColumn<bool>("reasonFollows");     // the system's reason ends standard error
-        QTest::addColumn<QString>("output");         // the file written over or left alone
+        QTest::addColumn<QString>("output");         // the file written over or left alone, as an argument
         QTest::addColumn<QByteArray>("oldOutput");   // in place before, when not null
         QTest::addColumn<QString>("sign");           // the sign of the reading written; empty: none
         QTest::addColumn<bool>("fullDisk");
@@ -59,8 +61,13 @@ private slots:
         row("palette", {"--export", "leo.gpl", "leo.hcy"}, 0, none, "leo.gpl", noFile, leo);
         row("extension in capitals", {"--export", "LEO.TXT", "leo.hcy"}, 0, none, "LEO.TXT", noFile, leo);
         row("over an old file", {"leo.hcy", "--export", "leo.html"}, 0, none, "leo.html", old, leo);
-        row("Qt's own options are set aside, the platform too",
-            {"-platform", "xcb", "--style=fusion", "-reverse", "--export", "leo.txt", "leo.hcy"}, 0, none,
+        row("Qt's own options are Qt's, the platform too",
+            {"-platform", "xcb", "--style=fusion", "-reverse", "-stylesheet", "none.qss", "-qwindowtitle",
+             "Leo", "--export", "leo.txt", "leo.hcy"},
+            0, none, "leo.txt", noFile, leo);
+        // As a file manager or a shell passes a name that another system saved.
+        const QString latin1Reading = FilePath::argumentText("l\xe9o.hcy");
+        row("a saved reading whose name is not UTF-8", {"--export", "leo.txt", latin1Reading}, 0, none,
             "leo.txt", noFile, leo);
 
         // A birth date, with the input window's rule.
@@ -81,11 +88,18 @@ private slots:
             "leo.txt", old, none);
         row("a saved reading that is missing", {"--export", "leo.txt", "missing.hcy"}, 1,
             checkFile.arg("missing.hcy"), "leo.txt", noFile, none);
+        // Qt would take it for its own option, but after "--" it is a file.
+        row("a saved reading named like Qt's option", {"--export", "leo.txt", "--", "-reverse"}, 1,
+            checkFile.arg("-reverse"), "leo.txt", noFile, none);
 
         // An output that cannot be written.
         row("a folder that does not exist", {"--export", "nowhere/leo.txt", "leo.hcy"}, 1,
             "halcyra: nowhere/leo.txt: The folder {dir}/nowhere does not exist.\n", "nowhere/leo.txt", noFile,
             none);
+        // QSaveFile, which takes a name as text, cannot write it.
+        row("a name that is not UTF-8", {"--export", FilePath::argumentText("caf\xe9.txt"), "leo.hcy"}, 1,
+            "halcyra: caf\uFFFD.txt: The name cannot be used: it is not in UTF-8.\n",
+            FilePath::argumentText("caf\xe9.txt"), noFile, none);
         for (const char* output : {"leo.pdf", "leo.txt"}) {
             QTest::addRow("a full disk, %s", output)
                 << QStringList{"--export", output, "leo.hcy"} << 1 << QString()
@@ -122,6 +136,11 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << 0
                                    << QStringLiteral("halcyra " HALCYRA_VERSION "\n") << QString() << false
                                    << none << noFile << none << false;
+        // Without a display nothing takes the window system's options out.
+        QTest::newRow("--version after an option of the window system's")
+            << QStringList{"-title", "Leo", "--version"} << 0
+            << QStringLiteral("halcyra " HALCYRA_VERSION "\n") << QString() << false << none << noFile << none
+            << false;
     }
 
     void run()
@@ -139,15 +158,19 @@ private slots:
         QTemporaryDir folder, configuration, runtime;
         QVERIFY(folder.isValid() && configuration.isValid() && runtime.isValid());
         const QDir dir(folder.path());
-        QStringList files{"leo.hcy", "leo.bak", "nosign.hcy"};
-        QVERIFY(writeFileContent(dir.filePath("leo.hcy"), savedReadingBytes(QStringLiteral("Leo"))));
-        QVERIFY(writeFileContent(dir.filePath("leo.bak"), savedReadingBytes(QStringLiteral("Leo"))));
-        QVERIFY(writeFileContent(dir.filePath("nosign.hcy"), savedReadingBytes(QStringLiteral("Ophiuchus"))));
+        const auto inFolder = [&dir](const QString& name) {
+            return FilePath::fromArgument(dir.filePath(name));
+        };
+        QList<QByteArray> files{"leo.hcy", "leo.bak", "nosign.hcy", "l\xe9o.hcy"};
+        for (const QByteArray& name : files) {
+            const QString sign = name == "nosign.hcy" ? QStringLiteral("Ophiuchus") : QStringLiteral("Leo");
+            QVERIFY(writeFileContent(inFolder(FilePath::argumentText(name)), savedReadingBytes(sign)));
+        }
         if (!oldOutput.isNull()) {
-            QVERIFY(writeFileContent(dir.filePath(output), oldOutput));
-            files.append(output);
+            QVERIFY(writeFileContent(inFolder(output), oldOutput));
+            files.append(FilePath::fromArgument(output).bytes());
         } else if (!sign.isEmpty()) {
-            files.append(output);
+            files.append(FilePath::fromArgument(output).bytes());
         }
 
         QProcess program;
@@ -160,18 +183,19 @@ private slots:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(folder.path());
-        if (fullDisk) {
-            // Every write fails as on a full disk, even for root, which file permissions do not stop.
-            program.setChildProcessModifier([] {
-                std::signal(SIGXFSZ, SIG_IGN);
-                rlimit none{};
-                getrlimit(RLIMIT_FSIZE, &none);
-                none.rlim_cur = 0;
-                setrlimit(RLIMIT_FSIZE, &none);
-            });
-        }
-        program.start(QStringLiteral(HALCYRA_PROGRAM), arguments);
+        // Every write fails as on a full disk, even for root, which file permissions do not stop.
+        const auto fillDisk = [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit none{};
+            getrlimit(RLIMIT_FSIZE, &none);
+            none.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &none);
+        };
+        QList<QByteArray> argumentBytes;
+        for (const QString& argument : arguments)
+            argumentBytes << FilePath::fromArgument(argument).bytes();
+        startWithRawArguments(program, HALCYRA_PROGRAM, argumentBytes, QFile::encodeName(folder.path()),
+                              fullDisk ? +fillDisk : nullptr);
         QVERIFY(program.waitForFinished(60000));
         const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
         const QString error = QString::fromLocal8Bit(program.readAllStandardError())
@@ -192,16 +216,12 @@ private slots:
         }
 
         // Nothing else is left in the folder, no temporary file either; nothing is kept between runs.
-        const auto entries = [](const QString& path) {
-            return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                        QDir::Name);
-        };
-        files.sort();
-        QCOMPARE(entries(folder.path()), files);
-        QCOMPARE(entries(configuration.path()), QStringList());
-        QCOMPARE(entries(runtime.path()), QStringList());
+        std::sort(files.begin(), files.end());
+        QCOMPARE(folderEntries(folder.path()), files);
+        QCOMPARE(folderEntries(configuration.path()), QList<QByteArray>());
+        QCOMPARE(folderEntries(runtime.path()), QList<QByteArray>());
 
-        const QString outputPath = dir.filePath(output);
+        const FilePath outputPath = inFolder(output);
         if (sign.isEmpty()) {
             if (!oldOutput.isNull())
                 QCOMPARE(fileContent(outputPath), oldOutput);
@@ -213,7 +233,7 @@ private slots:
         const QString format = QFileInfo(output).suffix().toLower();
         if (format == QLatin1String("pdf")) {
             const QString text =
-                pdfToolOutput(QStringLiteral("pdftotext"), {outputPath, QStringLiteral("-")});
+                pdfToolOutput(QStringLiteral("pdftotext"), {outputPath.text(), QStringLiteral("-")});
             HALCYRA_NEEDS_PDF_TOOL(text, "pdftotext");
             QVERIFY2(text.simplified().startsWith(QLatin1String("Halcyra ") + sign.toUpper()),
                      qPrintable(text));

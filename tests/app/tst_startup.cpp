@@ -49,25 +49,25 @@ private slots:
     // input window; a refused one gets Open's message, and then the input window comes as usual.
     void startWithASavedReading_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("sign"); // shown, or empty when refused
 
-        QTest::newRow("a reading") << QStringLiteral("leo.hcy") << QByteArray("Slv\r\n")
-                                   << QStringLiteral("LEO");
-        QTest::newRow("upper-case extension")
-            << QStringLiteral("leo.HCY") << QByteArray("Slv\r\n") << QString();
-        QTest::newRow("no sign") << QStringLiteral("other.hcy") << QByteArray("{lz{\r\n") << QString();
-        QTest::newRow("missing") << QStringLiteral("missing.hcy") << QByteArray() << QString();
+        QTest::newRow("a reading") << QByteArray("leo.hcy") << QByteArray("Slv\r\n") << QStringLiteral("LEO");
+        QTest::newRow("a name that is not UTF-8")
+            << QByteArray("l\xe9o.hcy") << QByteArray("Slv\r\n") << QStringLiteral("LEO");
+        QTest::newRow("upper-case extension") << QByteArray("leo.HCY") << QByteArray("Slv\r\n") << QString();
+        QTest::newRow("no sign") << QByteArray("other.hcy") << QByteArray("{lz{\r\n") << QString();
+        QTest::newRow("missing") << QByteArray("missing.hcy") << QByteArray() << QString();
     }
 
     void startWithASavedReading()
     {
-        QFETCH(QString, name);
+        QFETCH(QByteArray, name);
         QFETCH(QByteArray, content);
         QFETCH(QString, sign);
         const QTemporaryDir folder;
-        const QString path = folder.filePath(name);
+        const FilePath path = FilePath::fromBytes(QFile::encodeName(folder.path()) + '/' + name);
         if (!content.isEmpty())
             QVERIFY(writeFileContent(path, content));
         ProgramFixture fixture;
@@ -132,7 +132,7 @@ private slots:
 
         QVERIFY(!fixture.controller.StartProgram(QStringLiteral("leo.hcy")));
 
-        QCOMPARE(fixture.desktop.handedOver, QStringList{QStringLiteral("leo.hcy")});
+        QCOMPARE(fixture.desktop.handedOver, QList<FilePath>{QStringLiteral("leo.hcy")});
         QCOMPARE(fixture.desktop.messages.size(), taken ? 0 : 1);
         if (!taken)
             QCOMPARE(fixture.desktop.messages[0].text, QStringLiteral("Application is already running"));

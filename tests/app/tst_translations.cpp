@@ -121,6 +121,9 @@ private slots:
         QTest::newRow("first unknown") << QStringList{"it", "es-MX", "de"} << "es";
         QTest::newRow("English first") << QStringList{"en-GB", "de"} << "en";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
+        // As QLocale::system() lists LANGUAGE=tlh:de and LANGUAGE=xx_YY:fr.
+        QTest::newRow("a language Qt does not know") << QStringList{"tlh", "C", "de", "de-DE"} << "de";
+        QTest::newRow("a region nobody knows") << QStringList{"xx-YY", "C", "fr"} << "fr";
         QTest::newRow("none known") << QStringList{"it", "pt"} << "en";
     }
 

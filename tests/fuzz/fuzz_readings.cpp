@@ -1,3 +1,4 @@
+#include "fuzzreaders.h"
 #include "platform/shortdate.h"
 #include "readings/savedreading.h"
 #include "readings/scrambler.h"
@@ -10,12 +11,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <QCoreApplication>
 
-// One input is read four ways: as a saved reading file, as scrambled text, as the name a reading looks up,
-// and as the date text the update reminder keeps. Each checks a promise the program relies on; libFuzzer
-// only notices crashes, so a broken promise aborts.
-
-namespace {
+// One input is read every way outside input reaches the program: as a saved reading file, as scrambled
+// text, as the name a reading looks up, as the date text the update reminder keeps and as the value the
+// reminder finds in the store, as a hand-over message and as a command line. Each checks a promise the
+// program relies on; libFuzzer only notices crashes, so a broken promise aborts.
 
 void check(bool promise, const char* what)
 {
@@ -24,6 +25,8 @@ void check(bool promise, const char* what)
         std::abort();
     }
 }
+
+namespace {
 
 // Whatever a saved file holds, the name read from it can be saved again and reads back the same, which is
 // what Save after Open does.
@@ -106,6 +109,13 @@ void readDate(const QString& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The names the messages start with, which the application object would give; there is none.
+    static const bool named = [] {
+        QCoreApplication::setApplicationName(QStringLiteral("halcyra"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+        return true;
+    }();
+    Q_UNUSED(named);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString latin1 = QString::fromLatin1(bytes);
     const QString utf8 = QString::fromUtf8(bytes);
@@ -117,5 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lookUpSign(latin1);
     readDate(latin1);
     readDate(utf8);
+    readStoredDuration(latin1);
+    readStoredDuration(utf8);
+    readHandOverMessage(bytes);
+    readArgumentVector(bytes);
     return 0;
 }

@@ -55,9 +55,12 @@ deb)
     [ "$(dpkg-deb --field "$deb" Package)" = halcyra ] || fail "the package is not named halcyra"
     # A package without them installs cleanly and then cannot start, or shows Qt's dialogs in English only.
     depends=$(dpkg-deb --field "$deb" Depends)
-    for library in libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-translations-l10n; do
+    for library in libqt6widgets6 libqt6printsupport6 qt6-translations-l10n; do
         [[ $depends == *"$library"* ]] || fail "Depends does not name $library: $depends"
     done
+    # Without it the program runs through XWayland on a Wayland desktop.
+    recommends=$(dpkg-deb --field "$deb" Recommends)
+    [[ $recommends == *qt6-wayland* ]] || fail "Recommends does not name qt6-wayland: $recommends"
     outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
     [ -z "$outside" ] || fail "files outside /usr: $outside"
 

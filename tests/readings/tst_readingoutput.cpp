@@ -6,6 +6,8 @@
 #include "signreadings.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
+#include "textshaping.h"
+#include "timezone.h"
 
 #include <algorithm>
 #include <optional>
@@ -174,20 +176,56 @@ private slots:
         }
     }
 
+    // Every text of the document is shaped, as print, the PDF and the picture all lay it out: kerned, and
+    // with its letters joined where it is Arabic. The note of a reading on the cusp too.
+    void everyTextIsShaped_data()
+    {
+        QTest::addColumn<QDate>("birthDate"); // none for a saved reading's sign, Leo
+        QTest::newRow("Leo") << QDate();
+        QTest::newRow("on the cusp") << QDate(1990, 10, 23);
+    }
+
+    void everyTextIsShaped()
+    {
+        QFETCH(QDate, birthDate);
+        if (!TextShaping::canBeTold())
+            QSKIP("No font here joins Arabic letters or kerns Latin ones");
+        const ReadingDocument document = birthDate.isValid() ? ReadingDocument(readingForBirthDate(birthDate))
+                                                             : *documentOf(QStringLiteral("Leo"));
+        QCOMPARE(document.cuspNote().isEmpty(), !birthDate.isValid());
+        const LaidOut laidOut(document, pageLayout(QPageSize::A4), ReadingPages::documentFont());
+
+        QVERIFY(!laidOut.pages->texts().isEmpty());
+        for (const auto& text : laidOut.pages->texts()) {
+            const QStringList unshaped = TextShaping::unshapedProbes(text.font, &laidOut.writer);
+            QVERIFY2(unshaped.isEmpty(), qPrintable(QStringLiteral("%1 sets %2 unshaped")
+                                                        .arg(text.text, unshaped.join(QLatin1String(", ")))));
+        }
+    }
+
     // The PDF holds real text in embedded fonts: a text extractor gives back every caption and value and
-    // each paragraph whole. Its title names the sign.
+    // each paragraph whole, and the note of a reading on the cusp. Its title names the sign.
     void pdfGivesBackItsText_data()
     {
         QTest::addColumn<QString>("sign");
-        QTest::newRow("Leo") << QStringLiteral("Leo");
-        QTest::newRow("Sagittarius") << QStringLiteral("Sagittarius");
-        QTest::newRow("Aquarius") << QStringLiteral("Aquarius");
+        QTest::addColumn<QDate>("birthDate"); // none for a saved reading's sign
+        QTest::newRow("Leo") << QStringLiteral("Leo") << QDate();
+        QTest::newRow("Sagittarius") << QStringLiteral("Sagittarius") << QDate();
+        QTest::newRow("Aquarius") << QStringLiteral("Aquarius") << QDate();
+        QTest::newRow("Scorpio on the cusp") << QStringLiteral("Scorpio") << QDate(1990, 10, 23);
     }
 
     void pdfGivesBackItsText()
     {
         QFETCH(QString, sign);
-        const auto document = documentOf(sign);
+        QFETCH(QDate, birthDate);
+        // Six hours behind UTC, that day's noon comes after the Sun passed into Scorpio.
+        useTimeZone("XST+6");
+        const auto document = birthDate.isValid()
+                                  ? std::optional(ReadingDocument(readingForBirthDate(birthDate)))
+                                  : documentOf(sign);
+        QCOMPARE(document->sign().englishName(), sign);
+        QCOMPARE(document->cuspNote().isEmpty(), !birthDate.isValid());
         const QString path = folder.filePath(sign + QLatin1String(".pdf"));
         QVERIFY(writeFileContent(path, readingPdf(*document)));
 
@@ -195,6 +233,7 @@ private slots:
         HALCYRA_NEEDS_PDF_TOOL(extracted, "pdftotext");
         const QString text = extracted.simplified();
         QVERIFY(text.startsWith(QLatin1String("Halcyra ") + sign.toUpper()));
+        QVERIFY2(text.contains(document->cuspNote()), qPrintable(text));
         for (const auto& section : document->sections()) {
             QVERIFY(text.contains(section.name));
             for (const auto& cell : section.cells) {
@@ -227,9 +266,10 @@ private slots:
     }
 
     // Beside each value that names colours, a swatch of each in the order named: the design favourite,
-    // the other favourites, the lucky colour. In the picture, exactly so in its PNG, and in the PDF as
-    // drawn shapes, not pictures, which a PDF reader draws at the same places. A grey border sets them
-    // apart from the paper.
+    // the other favourites, the lucky colour. Each is exactly the colour it names, as on screen and in the
+    // palette: in the picture, in its PNG for every sign, however few pixels a swatch has against the
+    // drawing's colours and whether it is grey or not, and in the PDF as drawn shapes, not pictures, which
+    // a PDF reader draws at the same places. A grey border sets them apart from the paper.
     void swatchesShowTheColoursNamed_data()
     {
         QTest::addColumn<QString>("sign");
@@ -238,15 +278,29 @@ private slots:
         const QColor burgundy(128, 0, 32);
         const QColor silver(192, 192, 192);
         const QColor gold(255, 215, 0);
-        const QList<std::pair<const char*, QList<QColor>>> signs{
-            {"Scorpio", {burgundy, Qt::black, Qt::white, burgundy, Qt::black}},
-            {"Cancer", {silver, QColor(204, 204, 255), QColor(234, 224, 200), silver}},
-            {"Leo", {gold, QColor(255, 0, 0), QColor(128, 0, 128), gold}},
+        const QMap<QString, QList<QColor>> named{
+            {QStringLiteral("Scorpio"), {burgundy, Qt::black, Qt::white, burgundy, Qt::black}},
+            {QStringLiteral("Cancer"), {silver, QColor(204, 204, 255), QColor(234, 224, 200), silver}},
+            {QStringLiteral("Leo"), {gold, QColor(255, 0, 0), QColor(128, 0, 128), gold}},
         };
-        for (const auto& [sign, colours] : signs) {
-            for (const char* output : {"picture", "PNG", "PDF"})
-                QTest::addRow("%s, %s", sign, output)
-                    << QString::fromLatin1(sign) << colours << QString::fromLatin1(output);
+        for (const auto& [sign, colours] : named.asKeyValueRange()) {
+            for (const char* output : {"picture", "PDF"})
+                QTest::addRow("%s, %s", qPrintable(sign), output)
+                    << sign << colours << QString::fromLatin1(output);
+        }
+        for (const Sign& catalogued : signs()) {
+            const QString sign = catalogued.englishName();
+            QList<QColor> colours = named.value(sign);
+            const auto document = documentOf(sign);
+            if (colours.isEmpty()) {
+                for (const auto& section : document->sections()) {
+                    for (const auto& cell : section.cells) {
+                        for (const NamedColour& colour : cell.colours)
+                            colours << colour.colour;
+                    }
+                }
+            }
+            QTest::addRow("%s, PNG", qPrintable(sign)) << sign << colours << QStringLiteral("PNG");
         }
     }
 
@@ -294,15 +348,11 @@ private slots:
         }
 
         QCOMPARE(swatches.size(), colours.size());
-        const auto near = [](QColor a, QColor b) {
-            return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
-                   qAbs(a.blue() - b.blue()) <= 2;
-        };
         for (qsizetype s = 0; s < swatches.size(); ++s) {
             const QRectF& swatch = swatches[s];
             const QColor centre = shown.pixelColor(swatch.center().toPoint());
             QVERIFY2(
-                near(centre, colours[s]),
+                centre == colours[s],
                 qPrintable(
                     QStringLiteral("swatch %1 is %2, not %3").arg(s).arg(centre.name(), colours[s].name())));
             // The picture's swatches lie on whole pixels, and their border reaches into the pixels around.
@@ -384,6 +434,30 @@ private slots:
         QCOMPARE(many.pixel(255, 0), qRgb(255, 255, 255));
         // The most used colours stay exact.
         QCOMPARE(many.copy(0, 2, 256, 1), page.copy(0, 2, 256, 1));
+    }
+
+    // Colours asked for stay exact however few pixels show them among many others, a grey between the
+    // grey levels too; without asking, they are rounded.
+    void coloursAskedForStayExact()
+    {
+        const QRgb silver = qRgb(192, 192, 192);
+        const QRgb rare = qRgb(17, 100, 180);
+        QImage page(256, 66, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < page.width(); ++x)
+                page.setPixel(x, y, qRgb(x, y * 4, 255 - x)); // a drawing's shading
+        }
+        for (int x = 0; x < page.width(); ++x) {
+            page.setPixel(x, 64, x < 8 ? rare : qRgb(255, 255, 255));
+            page.setPixel(x, 65, x < 8 ? silver : qRgb(0, 0, 0));
+        }
+
+        const auto shown = [&page](const QList<QRgb>& exact) {
+            const QImage indexed = indexedPage(page, exact).convertToFormat(QImage::Format_RGB32);
+            return QList<QRgb>{indexed.pixel(0, 64), indexed.pixel(0, 65)};
+        };
+        QCOMPARE(shown({rare, silver, rare}), (QList<QRgb>{rare, silver}));
+        QVERIFY(shown({}) != (QList<QRgb>{rare, silver}));
     }
 
     void pictureIsAWidePageOnWhite_data()

@@ -1,5 +1,6 @@
 #include "platform/unixsocket.h"
 #include "readings/savedreading.h"
+#include "readings/wholefile.h"
 #include "signs/signcatalogue.h"
 #include "testfiles.h"
 
@@ -129,6 +130,36 @@ private slots:
         clock.start();
         QCOMPARE(readSavedReading(path), nullptr);
         QVERIFY(clock.elapsed() < 1000);
+    }
+
+    // A file manager or a shell passes a name as the system has it, UTF-8 or not, and the reading opens.
+    // Only a write, through QSaveFile, which takes a name as text, needs the name in UTF-8; another is
+    // refused for its name, and whatever the file held stays.
+    void aNameIsTheSystems_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("UTF-8") << QByteArray("L\xc3\xb6we.hcy") << true;
+        QTest::newRow("not UTF-8") << QByteArray("L\xf6we.hcy") << false;
+    }
+
+    void aNameIsTheSystems()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, writable);
+        const QTemporaryDir ownFolder;
+        const FilePath path = FilePath::fromBytes(QFile::encodeName(ownFolder.path()) + '/' + name);
+        QVERIFY(writeFileContent(path, "Slv\r\n"));
+
+        QVERIFY(hasSavedReadingExtension(path));
+        QCOMPARE(readSavedReading(path)->englishName(), QStringLiteral("Leo"));
+
+        const auto failure = writeWholeFile(path, "Hyplz\r\n");
+        QCOMPARE(failure,
+                 writable ? std::nullopt
+                          : std::optional(QStringLiteral("The name cannot be used: it is not in UTF-8.")));
+        QCOMPARE(fileContent(path), writable ? QByteArray("Hyplz\r\n") : QByteArray("Slv\r\n"));
+        QCOMPARE(folderEntries(ownFolder.path()), QList<QByteArray>{name});
     }
 };
 

@@ -56,13 +56,13 @@ bool FakeDesktop::isAnotherInstanceRunning()
     return anotherInstanceRunning;
 }
 
-bool FakeDesktop::handOverToRunningCopy(const QString& path)
+bool FakeDesktop::handOverToRunningCopy(const FilePath& path)
 {
     handedOver.append(path);
     return runningCopyTakesHandOver;
 }
 
-void FakeDesktop::listenForHandOvers(std::function<void(const QString& path)> receiver)
+void FakeDesktop::listenForHandOvers(std::function<void(const FilePath& path)> receiver)
 {
     handOverReceiver = std::move(receiver);
 }

@@ -40,10 +40,10 @@ public:
 
     // The hand-over between copies: what this start handed to a running copy, whether that copy takes
     // it, and what the program listens with, once it does; handOverFromLaterStart() plays a later start.
-    QStringList handedOver;
+    QList<FilePath> handedOver;
     bool runningCopyTakesHandOver = true;
-    std::function<void(const QString& path)> handOverReceiver;
-    void handOverFromLaterStart(const QString& path) const { handOverReceiver(path); }
+    std::function<void(const FilePath& path)> handOverReceiver;
+    void handOverFromLaterStart(const FilePath& path) const { handOverReceiver(path); }
 
     void openUrl(const QUrl& url) override;
     Answer showMessage(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
@@ -52,8 +52,8 @@ public:
     QString setting(const QString& section, const QString& key) override;
     bool saveSetting(const QString& section, const QString& key, const QString& value) override;
     bool isAnotherInstanceRunning() override;
-    bool handOverToRunningCopy(const QString& path) override;
-    void listenForHandOvers(std::function<void(const QString& path)> receiver) override;
+    bool handOverToRunningCopy(const FilePath& path) override;
+    void listenForHandOvers(std::function<void(const FilePath& path)> receiver) override;
     QDate today() override;
     QString shortDateText(QDate date) override;
     QDate dateFromShortText(const QString& text) override;

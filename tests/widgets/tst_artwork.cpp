@@ -1,11 +1,13 @@
+#include "readings/drawing.h"
 #include "signs/signcatalogue.h"
 #include "widgets/artwork.h"
-#include "widgets/drawing.h"
 #include "windowfixture.h"
 #include "windows/frmhalcyraresult.h"
 #include "windows/frmmain.h"
 
+#include <QPainter>
 #include <QResource>
+#include <QSvgRenderer>
 #include <QTest>
 
 namespace {
@@ -72,6 +74,39 @@ private slots:
         QCOMPARE(copy, Drawing::render(drawing, size));
     }
 
+    // The program plays back what the build recorded of each drawing, to the very pixels the drawing
+    // itself gives at every size the windows show it at.
+    void recordingsDrawAsTheirDrawings_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("devicePixelRatio");
+        for (const Sign& sign : signs()) {
+            QTest::addRow("%s", sign.name) << sign.picture() << SignPicture::Size << 1.0;
+            QTest::addRow("%s, high density", sign.name) << sign.picture() << SignPicture::Size << 2.0;
+        }
+        for (const int side : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("icon %d", side)
+                << QStringLiteral(":/icon/halcyra.svg") << QSize(side, side) << 1.0;
+    }
+
+    void recordingsDrawAsTheirDrawings()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(QSize, size);
+        QFETCH(qreal, devicePixelRatio);
+        QSvgRenderer svg(drawing);
+        QVERIFY(svg.isValid());
+        QImage drawn(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(devicePixelRatio);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        svg.render(&painter, QRectF(QPointF(0, 0), size));
+        painter.end();
+
+        QCOMPARE(Drawing::render(drawing, size, devicePixelRatio), drawn);
+    }
+
     // Sizes that were not drawn ahead, and every size on a high-density screen, are drawn when asked for.
     void otherSizesAreDrawnWhenAskedFor()
     {
@@ -84,6 +119,17 @@ private slots:
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
         QCOMPARE(sharp.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  Drawing::render(QStringLiteral(":/signs/aries.svg"), SignPicture::Size, 2.0));
+    }
+
+    // The icon keeps a few sizes drawn; any size asked for after many others is drawn as it was at first.
+    void theIconDrawsEverySizeAlike()
+    {
+        const QIcon icon = Artwork::programIcon();
+        const QImage first = icon.pixmap(20, 20).toImage();
+        for (int side = 21; side < 40; ++side)
+            QCOMPARE(icon.pixmap(side, side).size(), QSize(side, side));
+        QCOMPARE(icon.pixmap(20, 20).toImage(), first);
+        QVERIFY(hasDrawing(first));
     }
 
     void everyWindowCarriesTheProgramIcon()

@@ -1,4 +1,6 @@
+#include "textshaping.h"
 #include "widgets/formstyle.h"
+#include "widgets/programstyle.h"
 #include "windowfixture.h"
 #include "windows/frmabout.h"
 #include "windows/frmexitscreen.h"
@@ -7,7 +9,10 @@
 
 #include <memory>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGlyphRun>
+#include <QGroupBox>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -16,7 +21,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
-#include <QTextLayout>
 #include <QToolButton>
 
 class TestFormStyle : public QObject
@@ -55,6 +59,95 @@ private slots:
     }
 
     void initTestCase() { FormStyle::applyApplicationStyle(); }
+
+    // The style's savings of time rest on how this Qt's Fusion works inside; another Qt may have changed
+    // what they save, or made them needless.
+    void theStylesSavingsWereMeasuredWithThisQt()
+    {
+        const QVersionNumber measured(QT_VERSION_MAJOR, QT_VERSION_MINOR, QT_VERSION_PATCH);
+        QVERIFY2(QT_VERSION == ProgramStyle::MeasuredWithQt,
+                 "built with another Qt: measure the savings in programstyle.cpp and formstyle.cpp again");
+        QVERIFY2(QLibraryInfo::version() == measured,
+                 "running on another Qt: measure the savings in programstyle.cpp and formstyle.cpp again");
+    }
+
+    // The program's texts are in Verdana where it is installed, and where it is not in the face that the
+    // font system stands in for Verdana, at the same size and weight.
+    void textsAreInVerdanaOrItsStandIn_data()
+    {
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("bold");
+        for (const qreal pointSize : {8.25, 9.0, 9.75, 12.0, 14.25}) {
+            QTest::addRow("%g pt", pointSize) << pointSize << false;
+            QTest::addRow("%g pt, bold", pointSize) << pointSize << true;
+        }
+    }
+
+    void textsAreInVerdanaOrItsStandIn()
+    {
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, bold);
+        QFont verdana(QStringLiteral("Verdana"));
+        verdana.setPointSizeF(pointSize);
+        verdana.setBold(bold);
+        const QFontInfo asked(verdana);
+        const QFontInfo shown(FormStyle::verdana(pointSize, bold));
+
+        QCOMPARE(shown.family(), asked.family());
+        QCOMPARE(shown.styleName(), asked.styleName());
+        QCOMPARE(shown.pixelSize(), asked.pixelSize());
+        QCOMPARE(shown.bold(), asked.bold());
+    }
+
+    // The program's style draws a frame itself, as Fusion does: the same faint line and shade, on the
+    // windows' dark grounds as on the farewell's white one, with a caption or without.
+    void framesLookAsFusionDrawsThem_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("size");
+        for (const QColor& ground : {FormStyle::Black, FormStyle::White, QColor(0, 0, 128)}) {
+            const QByteArray name = ground.name().toLatin1();
+            QTest::addRow("%s, untitled", name.constData()) << ground << QString() << QSize(320, 90);
+            QTest::addRow("%s, titled", name.constData())
+                << ground << QStringLiteral("Personal Details") << QSize(320, 90);
+        }
+    }
+
+    void framesLookAsFusionDrawsThem()
+    {
+        QFETCH(QColor, ground);
+        QFETCH(QString, title);
+        QFETCH(QSize, size);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QGroupBox frame(title);
+        frame.resize(size);
+        const auto drawn = [&frame, &ground](const QStyle* style) {
+            QStyleOption option;
+            option.initFrom(&frame);
+            QImage image(frame.size(), QImage::Format_RGB32);
+            image.fill(ground);
+            QPainter painter(&image);
+            style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &frame);
+            return image;
+        };
+        const QImage theirs = drawn(fusion.get());
+        const QImage ours = drawn(QApplication::style());
+
+        int drawnPixels = 0;
+        for (int y = 0; y < theirs.height(); ++y) {
+            for (int x = 0; x < theirs.width(); ++x) {
+                const QColor their = theirs.pixelColor(x, y);
+                const QColor our = ours.pixelColor(x, y);
+                const int apart = qMax(qAbs(their.red() - our.red()), qMax(qAbs(their.green() - our.green()),
+                                                                           qAbs(their.blue() - our.blue())));
+                QVERIFY2(apart <= 12,
+                         qPrintable(QStringLiteral("%1 shades apart at %2,%3").arg(apart).arg(x).arg(y)));
+                drawnPixels += our != ground;
+            }
+        }
+        QVERIFY(drawnPixels > 0);
+    }
 
     // The program's style reads the menu bar's overflow arrow late, and must still give Fusion's.
     void theOverflowArrowIsFusions_data()
@@ -114,6 +207,11 @@ private slots:
         QTest::newRow("grey, default") << grey << true << true;
         QTest::newRow("grey, disabled") << grey << false << false;
         QTest::newRow("red, disabled") << red << false << false;
+        // More colours than the style keeps: those it let go are drawn afresh, as Fusion draws them.
+        for (int shade = 0; shade <= ProgramStyle::KeptBevelPalettes; ++shade)
+            QTest::addRow("blue %d", shade) << QColor(0, 0, 100 + shade) << false << true;
+        QTest::newRow("grey, after many") << grey << false << true;
+        QTest::newRow("red, after many") << red << false << true;
     }
 
     void buttonsLookAsFusionDrawsThem()
@@ -146,46 +244,34 @@ private slots:
         QCOMPARE(ours, bevel(QApplication::style()));
     }
 
-    // The program's own texts are laid out without shaping where their script allows it, but a name
-    // typed in Arabic must still have its letters joined in every field that takes typing.
-    void typedArabicIsJoined_data()
+    // Every text of every window is shaped: kerned, and with its letters joined where it is Arabic, as a
+    // name typed in Arabic and a translation's caption alike would be.
+    void everyTextIsShaped_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("input window, name") << QStringLiteral("frmMain") << QStringLiteral("txtName");
-        for (const char* field : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail", "txtMessage"})
-            QTest::newRow(qPrintable(QStringLiteral("farewell, %1").arg(QLatin1String(field))))
-                << QStringLiteral("frmExitScreen") << QString::fromLatin1(field);
+        for (const char* window : {"frmMain", "frmHalcyraResult", "frmExitScreen", "frmAbout"})
+            QTest::newRow(window) << QString::fromLatin1(window);
     }
 
-    void typedArabicIsJoined()
+    void everyTextIsShaped()
     {
         QFETCH(QString, window);
-        QFETCH(QString, field);
-        const QString name = QStringLiteral(u"\u0645\u062d\u0645\u062f"); // Muhammad
-        const auto glyphs = [&name](const QFont& font) {
-            QTextLayout layout(name, font);
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
-            QList<quint32> indexes;
-            for (const QGlyphRun& run : layout.glyphRuns())
-                indexes += run.glyphIndexes();
-            return indexes;
-        };
-        const auto unshaped = [](QFont font) {
-            font.setStyleStrategy(QFont::PreferNoShaping);
-            return font;
-        };
-        if (glyphs(QFont()) == glyphs(unshaped(QFont())))
-            QSKIP("No font here joins Arabic letters");
-
+        if (!TextShaping::canBeTold())
+            QSKIP("No font here joins Arabic letters or kerns Latin ones");
         WindowFixture fixture;
-        QWidget* shown = window == QStringLiteral("frmMain") ? static_cast<QWidget*>(fixture.load<frmMain>())
-                                                             : fixture.load<frmExitScreen>();
-        const QFont font = WindowFixture::control<QWidget>(shown, field)->font();
+        QWidget* shown = fixture.showNamed<frmMain, frmHalcyraResult, frmExitScreen, frmAbout>(window);
+        QVERIFY(shown);
 
-        QVERIFY(glyphs(font) != glyphs(unshaped(font)));
+        QList<QWidget*> controls = shown->findChildren<QWidget*>();
+        controls.prepend(shown);
+        for (const QWidget* control : controls) {
+            const QStringList unshaped = TextShaping::unshapedProbes(control->font(), control);
+            QVERIFY2(
+                unshaped.isEmpty(),
+                qPrintable(QStringLiteral("%1 (%2) sets %3 unshaped")
+                               .arg(control->objectName(), QLatin1String(control->metaObject()->className()),
+                                    unshaped.join(QLatin1String(", ")))));
+        }
     }
 
     // Windows whose layout fixes their size only learn that size when the layout first runs; centring

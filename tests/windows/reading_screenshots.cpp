@@ -28,28 +28,32 @@
 
 namespace {
 
+void saveReading(const QDir& folder, const QString& name, const Reading& reading)
+{
+    WindowFixture fixture;
+    auto* result = fixture.load<frmHalcyraResult>();
+    result->setReading(reading);
+    fixture.show(result);
+    auto* tabs = result->findChild<QTabBar*>(QStringLiteral("TS"));
+    for (const int tab : {0, 1}) {
+        tabs->setCurrentIndex(tab);
+        result->grab().save(folder.filePath(QStringLiteral("%1-%2.png").arg(name, tab == 0 ? "design" : "sunsign")));
+    }
+    const ReadingDocument document(reading);
+    for (const auto& [extension, bytes] :
+         {std::pair("pdf", readingPdf(document)), std::pair("png", readingPng(document))}) {
+        QFile file(folder.filePath(QStringLiteral("%1-export.%2").arg(name, QLatin1String(extension))));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+}
+
+// Every sign, and a reading on the cusp, as the computer's time zone sees it.
 void saveEveryReading(const QDir& folder)
 {
-    for (const Sign& catalogued : signs()) {
-        const QString sign = catalogued.englishName();
-        WindowFixture fixture;
-        frmHalcyraResult* result = fixture.showReading(sign);
-        auto* tabs = result->findChild<QTabBar*>(QStringLiteral("TS"));
-        for (const int tab : {0, 1}) {
-            tabs->setCurrentIndex(tab);
-            const QString name =
-                QStringLiteral("%1-%2.png").arg(sign.toLower(), tab == 0 ? "design" : "sunsign");
-            result->grab().save(folder.filePath(name));
-        }
-        const auto document = documentOf(sign);
-        for (const auto& [extension, bytes] :
-             {std::pair("pdf", readingPdf(*document)), std::pair("png", readingPng(*document))}) {
-            QFile file(folder.filePath(
-                QStringLiteral("%1-export.%2").arg(sign.toLower(), QLatin1String(extension))));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(bytes);
-        }
-    }
+    for (const Sign& catalogued : signs())
+        saveReading(folder, catalogued.englishName().toLower(), *readingOf(catalogued.englishName()));
+    saveReading(folder, QStringLiteral("cusp"), readingForBirthDate(QDate(1990, 10, 23)));
 }
 
 void saveTheOtherWindows(const QDir& folder)

@@ -1,3 +1,4 @@
+#include "timezone.h"
 #include "widgets/promotexts.h"
 #include "windowfixture.h"
 #include "windows/frmabout.h"
@@ -250,6 +251,39 @@ private slots:
         QCOMPARE(accessible(pages)->child(0)->object()->objectName(), QStringLiteral("fraSunSign"));
         QVERIFY(QAccessible::uniqueId(accessible(element)) != before);
         QCOMPARE(spoken(element), QStringLiteral("Air"));
+    }
+
+    // The cusp's link changes its text when the user switches. From the keyboard it then comes back as a
+    // new element, with the focus, which a screen reader says whole: Orca says nothing of a name that
+    // changes on the element it is on. A click leaves the element as it is.
+    void theCuspsLinkSaysWhereItNowLeads_data()
+    {
+        QTest::addColumn<bool>("fromTheKeyboard");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("mouse") << false;
+    }
+
+    void theCuspsLinkSaysWhereItNowLeads()
+    {
+        QFETCH(bool, fromTheKeyboard);
+        useTimeZone("XST-2");
+        WindowFixture fixture;
+        auto* result = fixture.load<frmHalcyraResult>();
+        const Reading libra = readingForBirthDate(QDate(1990, 10, 23));
+        result->setReading(libra);
+        fixture.show(result);
+        result->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(result));
+        auto* link = WindowFixture::control<QLabel>(result, QStringLiteral("lblOtherSign"));
+        if (fromTheKeyboard)
+            link->setFocus(Qt::TabFocusReason);
+        const QAccessible::Id before = QAccessible::uniqueId(accessible(link));
+
+        result->setReading(libra.withOtherSign());
+
+        QCOMPARE(QAccessible::uniqueId(accessible(link)) != before, fromTheKeyboard);
+        QCOMPARE(spoken(link), QStringLiteral("Read the Libra reading"));
+        QVERIFY(spoken(link, QAccessible::Description).startsWith(QLatin1String("Born on the cusp:")));
     }
 
     void thePictureIsNamed()

@@ -240,7 +240,9 @@ private slots:
                 for (const QRect& swatch : swatches->swatchRects()) {
                     QVERIFY(page->rect().contains(swatch));
                     for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                        QVERIFY2(!control->geometry().intersects(swatch), qPrintable(control->objectName()));
+                        QVERIFY2(!control->geometry().intersects(swatch) ||
+                                     (control->inherits("ColourSwatch") && control->geometry() == swatch),
+                                 qPrintable(control->objectName()));
                 }
             }
         }
@@ -297,7 +299,7 @@ private slots:
             QVERIFY(qAbs(swatch.center().y() - QRectF(label->geometry()).center().y()) <= 1);
 
             QHelpEvent tip(QEvent::ToolTip, rects[c].center(), page->mapToGlobal(rects[c].center()));
-            QApplication::sendEvent(page, &tip);
+            QApplication::sendEvent(page->childAt(rects[c].center()), &tip);
             QCOMPARE(QToolTip::text(), names[c]);
         }
         QToolTip::hideText();
