@@ -29,9 +29,6 @@ public:
     explicit Controller(Desktop& desktop);
     ~Controller() override;
 
-    Desktop& desktop() const { return m_desktop; }
-    const modHelp& help() const { return m_help; }
-    modTellAFriend& tellAFriend() { return m_tellAFriend; }
     // The reading shown last; nothing before the first.
     const std::optional<Reading>& reading() const { return m_reading; }
     qint16 coBrandRandomNumber() const { return intCoBrandRandomNumber; }

@@ -212,7 +212,7 @@ void frmHalcyraResult::buildControls()
     twips.place(lblCobrand, 120, 165, 8025, 615);
     connect(lblCobrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::CoBrand); });
 
-    auto* cmdBack = new QPushButton(tr("&Back"), client);
+    cmdBack = new QPushButton(tr("&Back"), client);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     styleGreyButton(cmdBack, 8.25);
     twips.place(cmdBack, 8400, 5975, 1000, 350);
@@ -332,7 +332,7 @@ void frmHalcyraResult::buildCuspNote()
     lblOtherSign->move(twips.x(120), twips.y(4800));
     connect(lblOtherSign, &LinkLabel::clicked, this, &frmHalcyraResult::otherSignRequested);
     setTabOrder(TS, lblOtherSign);
-    setTabOrder(lblOtherSign, findChild<QWidget*>(QStringLiteral("cmdBack")));
+    setTabOrder(lblOtherSign, cmdBack);
 }
 
 QLabel* frmHalcyraResult::addCaption(QWidget* page, const QString& name, const QString& caption, int left,

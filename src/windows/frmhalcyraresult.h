@@ -13,6 +13,7 @@ class LinkLabel;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QTabBar;
 
 // The result window: one reading on two pages, the design page and the sun-sign page, switched by a
@@ -72,6 +73,7 @@ private:
     QFrame* fraDesign = nullptr;
     QFrame* fraSunSign = nullptr;
     QLabel* picSunSign = nullptr;
+    QPushButton* cmdBack = nullptr;
     QLabel* lblCusp = nullptr;
     LinkLabel* lblOtherSign = nullptr;
     std::array<QLabel*, ReadingValueCount> lblResult{};
