@@ -3,7 +3,8 @@
 // the farewell window and every message the program shows:
 //   QT_QPA_PLATFORM=offscreen reading_screenshots OUTPUT-FOLDER
 // Run it with QT_SCALE_FACTOR=2 too, to see the windows on a high-density screen, and with LANGUAGE=de,
-// fr or es to see them in another language.
+// fr or es to see them in another language. Beside each picture of a window goes a list of where each
+// of its named controls stands.
 #include "app/translations.h"
 #include "platform/qtdesktop.h"
 #include "readings/readingdocument.h"
@@ -24,9 +25,28 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
+
+// Writes where every named control stands in its window, to compare a window's look before and after a
+// change to how it is laid out.
+void saveGeometry(const QWidget* window, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    out << "window " << window->width() << 'x' << window->height() << '\n';
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisibleTo(window))
+            continue;
+        const QRect place(control->mapTo(window, QPoint()), control->size());
+        out << control->objectName() << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
+            << place.height() << '\n';
+    }
+}
 
 void saveReading(const QDir& folder, const QString& name, const Reading& reading)
 {
@@ -37,7 +57,9 @@ void saveReading(const QDir& folder, const QString& name, const Reading& reading
     auto* tabs = result->findChild<QTabBar*>(QStringLiteral("TS"));
     for (const int tab : {0, 1}) {
         tabs->setCurrentIndex(tab);
-        result->grab().save(folder.filePath(QStringLiteral("%1-%2.png").arg(name, tab == 0 ? "design" : "sunsign")));
+        const QString page = QStringLiteral("%1-%2").arg(name, tab == 0 ? "design" : "sunsign");
+        result->grab().save(folder.filePath(page + QLatin1String(".png")));
+        saveGeometry(result, folder.filePath(page + QLatin1String(".geometry.txt")));
     }
     const ReadingDocument document(reading);
     for (const auto& [extension, bytes] :
@@ -65,6 +87,7 @@ void saveTheOtherWindows(const QDir& folder)
         if (auto* input = qobject_cast<frmMain*>(window))
             input->bringToFront(BrandLabel::CoBrand);
         window->grab().save(folder.filePath(QStringLiteral("%1.png").arg(QLatin1String(name))));
+        saveGeometry(window, folder.filePath(QStringLiteral("%1.geometry.txt").arg(QLatin1String(name))));
         if (qstrcmp(name, "frmMain") != 0)
             continue;
         for (const char* list : {"cboDate", "cboMonth", "cboYear"}) {
