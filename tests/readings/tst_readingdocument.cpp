@@ -35,7 +35,11 @@ class TestReadingDocument : public QObject
 {
     Q_OBJECT
 
+    const QLocale startingLocale;
+
 private slots:
+    void cleanup() { QLocale::setDefault(startingLocale); }
+
     void holdsBothPagesInTheWindowsOrder_data()
     {
         QTest::addColumn<QString>("sign");
@@ -144,6 +148,38 @@ private slots:
         }
         for (const auto& trait : document->traits())
             QVERIFY(text.contains(trait.caption + QLatin1Char(' ') + trait.value));
+    }
+
+    // The lucky numbers and the cusp note's day, year and hours are written in the digits of the
+    // language's locale, here Arabic-Indic ones; the reading is still that of the same day.
+    void numbersFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("luckyNumbers");
+        QTest::addColumn<QStringList>("noteNumbers");
+        QTest::newRow("English") << QLocale(QLocale::English) << QStringLiteral("6, 9")
+                                 << QStringList{"23", "1990", "16:14", "18:14"};
+        QTest::newRow("Arabic (Egypt)")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << QStringLiteral("\u0666, \u0669")
+            << QStringList{"\u0662\u0663", "\u0661\u0669\u0669\u0660", "\u0661\u0666:\u0661\u0664",
+                           "\u0661\u0668:\u0661\u0664"};
+    }
+
+    void numbersFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, luckyNumbers);
+        QFETCH(QStringList, noteNumbers);
+        useTimeZone("XST-2");
+        QLocale::setDefault(locale);
+        const ReadingDocument document(readingForBirthDate(QDate(1990, 10, 23)));
+
+        QCOMPARE(document.sign().englishName(), QStringLiteral("Libra"));
+        QCOMPARE(valueOf(document.sections()[1], QStringLiteral("Lucky Number")), luckyNumbers);
+        QVERIFY(document.plainText().contains(QLatin1String("Lucky Number: ") + luckyNumbers));
+        QVERIFY(document.html().contains(QLatin1String("<td>") + luckyNumbers + QLatin1String("</td>")));
+        for (const QString& number : noteNumbers)
+            QVERIFY2(document.cuspNote().contains(number), qPrintable(document.cuspNote()));
     }
 
     // A reading on the cusp says so under the heading, in both forms; a saved reading, which keeps only its
