@@ -6,10 +6,12 @@
 #include "windows/frmhalcyraresult.h"
 
 #include <algorithm>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -38,7 +40,11 @@ class TestReadingDocument : public QObject
     const QLocale startingLocale;
 
 private slots:
-    void cleanup() { QLocale::setDefault(startingLocale); }
+    void cleanup()
+    {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(startingLocale);
+    }
 
     void holdsBothPagesInTheWindowsOrder_data()
     {
@@ -148,6 +154,50 @@ private slots:
         }
         for (const auto& trait : document->traits())
             QVERIFY(text.contains(trait.caption + QLatin1Char(' ') + trait.value));
+    }
+
+    // In a right-to-left language the HTML says so on its root, which reaches every block, and each
+    // caption keeps to the side its value leaves: Qt's own reader of HTML takes it so. Left to right it is
+    // as it always was. The plain text is in reading order whichever way it runs.
+    void htmlRunsInTheDocumentsDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("captionAlignment");
+        QTest::newRow("left to right")
+            << Qt::LeftToRight << QStringLiteral("<html><head>") << QStringLiteral("left");
+        QTest::newRow("right to left")
+            << Qt::RightToLeft << QStringLiteral("<html dir=\"rtl\"><head>") << QStringLiteral("right");
+    }
+
+    void htmlRunsInTheDocumentsDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, root);
+        QFETCH(QString, captionAlignment);
+        const QString leftToRightText = documentOf(QStringLiteral("Scorpio"))->plainText();
+        QGuiApplication::setLayoutDirection(direction);
+        const auto document = documentOf(QStringLiteral("Scorpio"));
+        QCOMPARE(document->direction(), direction);
+        const QString html = document->html();
+
+        QVERIFY2(html.startsWith(root), qPrintable(html.left(40)));
+        QCOMPARE(html.count(QLatin1String("<th align=\"") + captionAlignment + QLatin1Char('"')),
+                 document->sections()[0].cells.size() + document->sections()[1].cells.size());
+        QTextDocument read;
+        read.setHtml(html);
+        int blocks = 0;
+        for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
+            // Qt's reader adds an empty block after each table, which holds nothing to run either way.
+            if (block.text().isEmpty())
+                continue;
+            ++blocks;
+            QVERIFY2((block.blockFormat().layoutDirection() == Qt::RightToLeft) ==
+                         (direction == Qt::RightToLeft),
+                     qPrintable(block.text()));
+        }
+        QVERIFY(blocks > 20);
+        QCOMPARE(document->plainText(), leftToRightText);
     }
 
     // The lucky numbers and the cusp note's day, year and hours are written in the digits of the
