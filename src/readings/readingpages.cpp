@@ -12,6 +12,7 @@
 
 namespace {
 
+// Without Qt::AlignAbsolute, "left" is where a line starts: the right edge for a painter set right to left.
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop;
 
 constexpr QColor SwatchBorder{128, 128, 128};
@@ -191,6 +192,7 @@ private:
 ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& device, QSizeF body,
                            QFont font)
     : m_picturePath(document.picturePath())
+    , m_direction(document.direction())
 {
     Builder pages(*this, device, body);
     // Shaped, so kerned and right in every script, but without the optional ligatures that Latin text
@@ -268,6 +270,24 @@ ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& 
     }
     m_ruleWidth = pages.mm(0.35);
     m_swatchBorderWidth = pages.mm(0.2);
+    // Laid out left to right and then turned around, so that both directions break the same lines and
+    // break the pages in the same places.
+    if (m_direction == Qt::RightToLeft)
+        mirror(width);
+}
+
+void ReadingPages::mirror(qreal width)
+{
+    const auto mirrored = [width](const QRectF& rect) {
+        return QRectF(width - rect.right(), rect.top(), rect.width(), rect.height());
+    };
+    for (Text& text : m_texts)
+        text.rect = mirrored(text.rect);
+    for (Rule& rule : m_rules)
+        rule.line = QLineF(width - rule.line.x2(), rule.line.y2(), width - rule.line.x1(), rule.line.y1());
+    for (Swatch& swatch : m_swatches)
+        swatch.rect = mirrored(swatch.rect);
+    m_pictureRect = mirrored(m_pictureRect);
 }
 
 QFont ReadingPages::documentFont()
@@ -280,6 +300,9 @@ QFont ReadingPages::documentFont()
 void ReadingPages::paintPage(QPainter& painter, int page) const
 {
     painter.save();
+    // The texts' direction, and the edge of their places they start from: the left one left to right,
+    // the right one right to left.
+    painter.setLayoutDirection(m_direction);
     painter.setPen(QPen(Qt::black, m_ruleWidth));
     for (const Rule& rule : m_rules) {
         if (rule.page == page)
