@@ -517,663 +517,663 @@ This folder is write-protected. Please choose another folder.</source>
     <name>Signs</name>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>الحمل</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>النار</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>المريخ</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>الألماس</translation>
     </message>
     <message>
         <source>Cardinal</source>
-        <translation type="unfinished"></translation>
+        <translation>رئيسي</translation>
     </message>
     <message>
         <source>Leo, Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسد، القوس</translation>
     </message>
     <message>
         <source>William Wordsworth, Thomas Jefferson, Leonardo Da Vinci, Marlon Brando, Charlie Chaplin</source>
-        <translation type="unfinished"></translation>
+        <translation>ويليام وردزورث، توماس جيفرسون، ليوناردو دا فينشي، مارلون براندو، تشارلي تشابلن</translation>
     </message>
     <message>
         <source>You will do well showing off bold colors. Try a bright red wall or a striking modern painting.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيناسبك إبراز الألوان الجريئة. جرِّب جدارًا أحمر زاهيًا أو لوحة حديثة لافتة للنظر.</translation>
     </message>
     <message>
         <source>Modern , Avant - Garde</source>
-        <translation type="unfinished"></translation>
+        <translation>حديث، طليعي</translation>
     </message>
     <message>
         <source>Orange , Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي، أصفر</translation>
     </message>
     <message>
         <source>Designer posters of sportsmen and gym equipment will add glamor to your house.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستضفي الملصقات الفنية للرياضيين وأدوات الرياضة لمسة من البريق على بيتك.</translation>
     </message>
     <message>
         <source>You will be leaders in everything. Your home will reflect your energy. You like spaces that feel bold, lively and full of bright ideas.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون قائدًا في كل شيء. سيعكس بيتك طاقتك. تحب الأماكن التي تبدو جريئة ومفعمة بالحيوية ومليئة بالأفكار المشرقة.</translation>
     </message>
     <message>
         <source>You may be pioneers in your fields, always eager to be the first to try a new idea and the first to step through an unopened door. You are energetic, courageous and full of enthusiasm, and your confidence often inspires the people around you to follow your lead. You love a good challenge and rarely back away from it, treating every obstacle as a chance to prove what you can do. You are honest and direct, so people always know where they stand with you, and you expect the same in return. You think quickly, act decisively and bring a spark of energy to any project you take on. Your generous spirit means you will readily defend friends and loved ones, and your warmth and optimism make you a lively and loyal companion.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون رائدًا في مجالك، متلهفًا دائمًا لأن تكون أول من يجرِّب فكرة جديدة وأول من يعبر بابًا لم يُفتح من قبل. أنت مفعم بالطاقة وشجاع ومليء بالحماسة، وكثيرًا ما تُلهم ثقتُك بنفسك من حولك أن يسيروا على خطاك. تحب التحدي الجيد ونادرًا ما تتراجع أمامه، وترى في كل عقبة فرصة لتثبت ما تقدر عليه. أنت صادق وصريح، فيعرف الناس دائمًا موقفهم منك، وتنتظر منهم المثل. تفكر بسرعة وتتصرف بحزم، وتضفي شرارة من الطاقة على أي مشروع تتولاه. وروحك الكريمة تعني أنك ستدافع عن أصدقائك وأحبائك عن طيب خاطر، ويجعلك دفؤك وتفاؤلك رفيقًا مفعمًا بالحيوية ووفيًّا.</translation>
     </message>
     <message>
         <source>You may be arrogant and domineering. You like to have things your own way and can become impatient when others do not move as quickly as you do. You sometimes act before you think, rushing headlong into risky situations without stopping to weigh up the consequences first. Your temper can flare up suddenly, and you may say things in the heat of the moment that you later regret. You can be selfish when you are chasing a goal, forgetting the needs and feelings of the people around you. You may also lose interest in a project once the excitement has faded, leaving others to finish what you started.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون متعجرفًا ومتسلطًا. تحب أن تجري الأمور على طريقتك، وقد ينفد صبرك حين لا يتحرك الآخرون بسرعتك. تتصرف أحيانًا قبل أن تفكر، فتندفع متهورًا إلى مواقف محفوفة بالمخاطر دون أن تتوقف لتزن العواقب أولًا. قد يثور غضبك فجأة، وقد تقول في لحظة انفعال أشياء تندم عليها لاحقًا. وقد تكون أنانيًّا حين تسعى وراء هدف، فتنسى احتياجات من حولك ومشاعرهم. وقد تفقد أيضًا اهتمامك بمشروع ما إن تخبو الإثارة، تاركًا للآخرين إتمام ما بدأته.</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>الثور</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>التراب</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>الزهرة</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>الزمرد</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>ثابت</translation>
     </message>
     <message>
         <source>Capricorn, Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدي، العذراء</translation>
     </message>
     <message>
         <source>William Shakespeare, Karl Marx, Sigmund Freud, Harry Truman, Satyajit Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>ويليام شكسبير، كارل ماركس، سيغموند فرويد، هاري ترومان، ساتياجيت راي</translation>
     </message>
     <message>
         <source>You will usually unwind at home. Choose soft sofas, thick rugs and natural materials. A few healthy green plants will make it feel relaxed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستسترخي عادةً في البيت. اختر أرائك ناعمة وسجادًا سميكًا وموادَّ طبيعية. وستضفي بعض النباتات الخضراء النضرة على المكان جوًّا من الاسترخاء.</translation>
     </message>
     <message>
         <source>Cozy , Intimate</source>
-        <translation type="unfinished"></translation>
+        <translation>دافئ، حميم</translation>
     </message>
     <message>
         <source>Yellow , Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر، أخضر</translation>
     </message>
     <message>
         <source>Add something that appeals to your mood like flowers or paintings.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف شيئًا يلائم مزاجك مثل الزهور أو اللوحات.</translation>
     </message>
     <message>
         <source>You will be more inclined towards earthy hues. You love comfort, quality and natural fabrics above all.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستميل أكثر إلى الألوان الترابية. تحب الراحة والجودة والأقمشة الطبيعية قبل كل شيء.</translation>
     </message>
     <message>
         <source>You are patient and enduring in nature. You work steadily towards your goals and rarely give up once you have set your heart on something. You are reliable and practical, and people around you know they can count on you in good times and bad. You have a deep love of comfort and beauty, and you appreciate fine food, soft fabrics, good music and the simple pleasures of a well-kept home. You are loyal and affectionate to your friends and family, and your calm presence has a way of settling everyone around you. You handle money sensibly and like to build lasting security for yourself and your family in the years ahead. Your quiet strength, common sense and warm heart make you a steady anchor for everyone who is lucky enough to share your life.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت صبور وجَلود بطبعك. تعمل بثبات نحو أهدافك ونادرًا ما تستسلم متى تعلَّق قلبك بشيء. أنت جدير بالثقة وعملي، ويعرف من حولك أن بإمكانهم الاعتماد عليك في السراء والضراء. لديك حب عميق للراحة والجمال، وتقدِّر الطعام الفاخر والأقمشة الناعمة والموسيقى الجيدة والمتع البسيطة لبيت يحظى بالعناية. أنت وفيّ وحنون مع أصدقائك وعائلتك، ولحضورك الهادئ قدرة على بث السكينة في كل من حولك. تدير المال بحكمة وتحب أن تبني أمانًا دائمًا لنفسك ولعائلتك في السنوات المقبلة. قوتك الهادئة وحسُّك السليم وقلبك الدافئ تجعلك مرساة ثابتة لكل من يحالفه الحظ بمشاركتك حياتك.</translation>
     </message>
     <message>
         <source>You are very stubborn and inflexible. Once you have made up your mind, it is almost impossible to persuade you to change it. You can be possessive about the people and things you love, and you may become jealous when you feel insecure. You often resist change simply because it is unfamiliar, even when it would clearly be good for you. You can also be too fond of comfort and luxury, and may overindulge.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت عنيد جدًّا ومتصلب. متى حسمت رأيك، يكاد يستحيل إقناعك بتغييره. قد تكون تملُّكيًّا تجاه الأشخاص والأشياء التي تحبها، وقد تغار حين تشعر بعدم الأمان. كثيرًا ما تقاوم التغيير لمجرد أنه غير مألوف، حتى حين يكون واضحًا أنه في مصلحتك. وقد تكون أيضًا مولعًا بالراحة والترف أكثر من اللازم، فتُفرط في الانغماس فيهما.</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>الجوزاء</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>الهواء</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>عطارد</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>الأربعاء</translation>
     </message>
     <message>
         <source>Agate</source>
-        <translation type="unfinished"></translation>
+        <translation>العقيق</translation>
     </message>
     <message>
         <source>Mutable</source>
-        <translation type="unfinished"></translation>
+        <translation>متحوِّل</translation>
     </message>
     <message>
         <source>Aquarius, Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>الدلو، الميزان</translation>
     </message>
     <message>
         <source>Sir Arthur Conan-Doyle, Ian Fleming, John Fitzgerald Kennedy, Clint Eastwood, George Bush</source>
-        <translation type="unfinished"></translation>
+        <translation>السير آرثر كونان-دويل، إيان فليمنغ، جون فيتزجيرالد كينيدي، كلينت إيستوود، جورج بوش</translation>
     </message>
     <message>
         <source>You can try out bright electric colors. Mix playful patterns with light furniture that you can move around easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تجرب الألوان الكهربائية الزاهية. امزج النقوش المرحة بأثاث خفيف يسهل عليك نقله من مكان إلى آخر.</translation>
     </message>
     <message>
         <source>Change , Variety</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير، تنوُّع</translation>
     </message>
     <message>
         <source>Blue , Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق، أخضر</translation>
     </message>
     <message>
         <source>You can keep pairs of anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تقتني أزواجًا من أي شيء.</translation>
     </message>
     <message>
         <source>You will be on the move all the time. Your rooms should be flexible, airy and easy to change whenever needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون في حركة دائمة. ينبغي أن تكون غرفك مرنة وجيدة التهوية وسهلة التغيير متى لزم الأمر.</translation>
     </message>
     <message>
         <source>You are very adjusting in nature and have a rare gift for fitting into almost any company or situation. You are curious, witty and quick to learn, and your mind is forever buzzing with fresh ideas and interesting questions. You are a natural communicator who can talk to anyone about anything, and your conversation is lively, clever and full of humor. You love variety and change, you adore travel, books and new faces, and you bring a youthful sense of fun and lightness wherever you go. You can juggle several tasks at once with ease and you are wonderfully resourceful when plans change at the last minute. Your charm and versatility win you friends almost everywhere, and your playful outlook keeps life interesting for everyone around you.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت شديد التكيف بطبعك، ولديك موهبة نادرة في الاندماج في أي صحبة أو موقف تقريبًا. أنت فضولي وسريع البديهة وسريع التعلم، وعقلك لا يكف عن الفوران بالأفكار الجديدة والأسئلة المثيرة. أنت محاور بالفطرة تستطيع أن تتحدث مع أي شخص في أي موضوع، وحديثك حيوي وذكي ومليء بروح الدعابة. تحب التنوع والتغيير، وتعشق السفر والكتب والوجوه الجديدة، وتحمل معك روحًا شابة من المرح والخفة أينما ذهبت. تستطيع أن تتولى عدة مهام في وقت واحد بسهولة، وأنت واسع الحيلة على نحو رائع حين تتغير الخطط في اللحظة الأخيرة. سحرك وتعدُّد مواهبك يكسبانك الأصدقاء في كل مكان تقريبًا، ونظرتك المرحة تُبقي الحياة ممتعة لكل من حولك.</translation>
     </message>
     <message>
         <source>You are inconsistent in your performance. You may start many projects with great enthusiasm but lose interest before they are finished. You can be restless and easily bored, always looking for the next exciting new thing to capture your attention. Your changing moods and opinions can make you seem unreliable or even two-faced to others. You sometimes talk too much and listen too little, and you may spread gossip without meaning any harm. You can be superficial, skimming the surface of things rather than going deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>أداؤك متقلِّب. قد تبدأ مشاريع كثيرة بحماسة كبيرة ثم تفقد اهتمامك بها قبل أن تكتمل. قد تكون قلقًا سريع الملل، تبحث دائمًا عن الشيء الجديد المثير التالي الذي يستحوذ على انتباهك. قد يجعلك تقلُّب مزاجك وآرائك تبدو للآخرين غير جدير بالثقة أو حتى ذا وجهين. تتكلم أحيانًا كثيرًا وتُصغي قليلًا، وقد تنقل الشائعات دون أن تقصد أي أذى. وقد تكون سطحيًّا، تمرُّ على ظاهر الأشياء بدلًا من التعمق فيها.</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>السرطان</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>الماء</translation>
     </message>
     <message>
         <source>The Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>فضي</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>اللؤلؤ</translation>
     </message>
     <message>
         <source>Pisces, Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>الحوت، العقرب</translation>
     </message>
     <message>
         <source>Julius Caesar, Helen Keller, George Orwell, Nelson Mandela, Lady Diana</source>
-        <translation type="unfinished"></translation>
+        <translation>يوليوس قيصر، هيلين كيلر، جورج أورويل، نيلسون مانديلا، الليدي ديانا</translation>
     </message>
     <message>
         <source>Keep lots of comfortable cushions and pillows spread across your sofas. Display family photographs and keepsakes on every shelf and table.</source>
-        <translation type="unfinished"></translation>
+        <translation>احتفظ بكثير من الوسائد المريحة موزعة على أرائكك. واعرض صور العائلة والتذكارات على كل رف وطاولة.</translation>
     </message>
     <message>
         <source>Warm , Caring</source>
-        <translation type="unfinished"></translation>
+        <translation>دافئ، حنون</translation>
     </message>
     <message>
         <source>Perwinkle , Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق لافندري، لؤلؤي</translation>
     </message>
     <message>
         <source>A family photo will keep you oriented with your family.</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة للعائلة ستُبقيك قريبًا من عائلتك.</translation>
     </message>
     <message>
         <source>You ideas will be homely and imaginative. You want a cozy nest where the family feels safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون أفكارك بيتية الطابع ومليئة بالخيال. تريد عشًّا دافئًا تشعر فيه العائلة بالأمان.</translation>
     </message>
     <message>
         <source>You are very sensitive in nature and generally feel the moods of the people around you long before they say a word. You are caring, nurturing and deeply devoted to your family, and home is the place where your heart truly lives. You have a wonderful memory and treasure the past, keeping old photographs, letters and cherished keepsakes close to you. You are intuitive, imaginative and remarkably perceptive, and you very often sense exactly what someone needs before they even ask for it. You are loyal to the people you love and will go to great lengths to protect them from harm. Your kindness makes others feel safe, and friends come to you for comfort, good advice and a warm meal. You are also tenacious, and once you decide to hold on to something you rarely let it go. Your gentle strength and generous heart make you a truly comforting presence in any home.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت شديد الحساسية بطبعك، وعادةً ما تشعر بمزاج من حولك قبل أن ينطقوا بكلمة بوقت طويل. أنت عطوف ومُراعٍ ومتفانٍ في حب عائلتك، والبيت هو المكان الذي يسكن فيه قلبك حقًّا. لديك ذاكرة رائعة وتعتز بالماضي، فتحتفظ بالصور القديمة والرسائل والتذكارات العزيزة قريبة منك. أنت حدسي وواسع الخيال وشديد الفطنة، وكثيرًا جدًّا ما تدرك بالضبط ما يحتاج إليه شخص ما قبل أن يطلبه. أنت وفيّ لمن تحبهم، وستبذل قصارى جهدك لحمايتهم من الأذى. لطفك يُشعر الآخرين بالأمان، ويأتيك الأصدقاء طلبًا للمواساة والنصيحة الصائبة ووجبة دافئة. وأنت أيضًا مثابر، ومتى قررت التمسك بشيء نادرًا ما تتخلى عنه. قوتك الرقيقة وقلبك الكريم يجعلان حضورك مصدر عزاء حقيقي في أي بيت.</translation>
     </message>
     <message>
         <source>You are very moody and do not stand up well to criticism, taking even gentle remarks to heart. You can be overly sensitive and easily hurt, and you may withdraw into your shell when you feel wounded. You sometimes cling to the past and find it hard to let go of old hurts, grudges and disappointments that are best left behind. Your protective nature can turn into possessiveness, and you may smother the people you love. You can be manipulative when you feel insecure, using guilt to get your way. Your worries may sometimes grow far larger than the problems behind them.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت متقلب المزاج جدًّا ولا تتحمل النقد جيدًا، فتأخذ حتى الملاحظات اللطيفة على محمل شخصي. قد تكون مفرط الحساسية سريع التأذي، وقد تنسحب إلى قوقعتك حين تشعر بالجرح. تتشبث أحيانًا بالماضي ويصعب عليك أن تتخلى عن جراح قديمة وضغائن وخيبات أمل من الأفضل أن تتركها خلفك. قد تتحول طبيعتك الحامية إلى رغبة في التملك، وقد تخنق من تحبهم. قد تلجأ إلى التلاعب حين تشعر بعدم الأمان، مستخدمًا الشعور بالذنب لتنال ما تريد. وقد تكبر همومك أحيانًا حتى تصبح أكبر بكثير من المشكلات التي وراءها.</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسد</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>الشمس</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>ذهبي</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>الياقوت الأحمر</translation>
     </message>
     <message>
         <source>Aries, Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>الحمل، القوس</translation>
     </message>
     <message>
         <source>Napoleon Bonaparte, Bernard Shaw, Henry Ford, Alfred Hitchcock, Neil Armong, Madonna</source>
-        <translation type="unfinished"></translation>
+        <translation>نابليون بونابرت، برنارد شو، هنري فورد، ألفريد هيتشكوك، نيل أرمونغ، مادونا</translation>
     </message>
     <message>
         <source>Try out something adventurous with fancy light fittings. Add gold accents, warm colors and a grand mirror for a bold statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرِّب شيئًا جريئًا مع وحدات إضاءة فاخرة. أضف لمسات ذهبية وألوانًا دافئة ومرآة فخمة لتترك انطباعًا جريئًا.</translation>
     </message>
     <message>
         <source>Creative , Regal, Imaginative</source>
-        <translation type="unfinished"></translation>
+        <translation>مبدع، ملكي، واسع الخيال</translation>
     </message>
     <message>
         <source>Red , Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر، أرجواني</translation>
     </message>
     <message>
         <source>You can display a full length mirror or a family photo album.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تعرض مرآة بطول كامل أو ألبوم صور عائلية.</translation>
     </message>
     <message>
         <source>You will like to have a sunny and warm home. Your rooms should feel grand and welcoming, with space to entertain your guests.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستحب أن يكون بيتك مشمسًا ودافئًا. ينبغي أن تبدو غرفك فخمة ومرحِّبة، وفيها متسع لاستقبال ضيوفك.</translation>
     </message>
     <message>
         <source>You are leaders and have a magnetic personality. You walk into a room and people notice you, drawn to your warmth, your confidence and your natural sense of style. You are generous, big-hearted and loyal, and you truly love to share your good fortune with others.You love drama and being cast in the main role. You have a creative streak that shines in everything you do, from the way you dress to the way you entertain your guests. You are enthusiastic and optimistic, and your cheerful energy can lift the spirits of everyone around you. You are proud in the best sense, holding yourself to high standards and always striving to do things well. You are a devoted friend and a faithful partner who will always stand by the people you love through thick and thin. You enjoy luxury, color and celebration, and you know how to turn an ordinary evening into a special occasion. Your courage, dignity and kindness make you a natural role model, and people feel brighter simply for being in your company.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت قائد وتتمتع بشخصية جذابة. تدخل غرفة فيلاحظك الناس، منجذبين إلى دفئك وثقتك بنفسك وأناقتك الفطرية. أنت كريم وطيب القلب ووفيّ، وتحب حقًّا أن تشارك الآخرين حظك الطيب. تحب الدراما وأن تؤدي الدور الرئيسي. لديك نزعة إبداعية تتألق في كل ما تفعله، من طريقة لباسك إلى طريقة استقبالك لضيوفك. أنت متحمس ومتفائل، وطاقتك المبهجة قادرة على رفع معنويات كل من حولك. أنت فخور بأفضل معاني الكلمة، تُلزم نفسك بمعايير عالية وتسعى دائمًا لإتقان ما تفعله. أنت صديق مخلص وشريك وفيّ يقف دائمًا إلى جانب من يحبهم في الشدة والرخاء. تستمتع بالترف والألوان والاحتفالات، وتعرف كيف تحوِّل أمسية عادية إلى مناسبة خاصة. شجاعتك وكرامتك ولطفك تجعلك قدوة بالفطرة، ويشعر الناس بالإشراق لمجرد وجودهم في صحبتك.</translation>
     </message>
     <message>
         <source>You have a violent temper. When your pride is wounded you can roar, and those around you may feel the force of your anger. You love attention and may become sulky or resentful when the spotlight moves to someone else. You can be vain and arrogant, and you sometimes expect others to admire you without question. You may be bossy and domineering, insisting that things be done your way. You can also be extravagant, spending far too freely simply to impress people. Your stubborn pride may prevent you from admitting mistakes or apologizing, even when you know you are in the wrong. You sometimes find it very hard to share the credit with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك طبع حاد عنيف. حين تُجرح كبرياؤك قد تزأر، وقد يشعر من حولك بقوة غضبك. تحب لفت الانتباه، وقد تعبس أو تمتعض حين تنتقل الأضواء إلى شخص آخر. قد تكون مغرورًا ومتعجرفًا، وتنتظر أحيانًا من الآخرين أن يُعجبوا بك دون نقاش. قد تكون متسلطًا ومستبدًّا، تصر على أن تُنجز الأمور على طريقتك. وقد تكون أيضًا مسرفًا، تنفق بلا حساب لمجرد إبهار الناس. قد يمنعك كبرياؤك العنيد من الاعتراف بأخطائك أو من الاعتذار، حتى حين تعلم أنك مخطئ. ويصعب عليك أحيانًا كثيرًا أن تتقاسم الفضل مع الآخرين.</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>العذراء</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>Sapphire</source>
-        <translation type="unfinished"></translation>
+        <translation>الياقوت الأزرق</translation>
     </message>
     <message>
         <source>Capricorn, Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدي، الثور</translation>
     </message>
     <message>
         <source>Mother Teresa, Agatha Christie, Michael Jackson, Stephen King, Jimmy Connors</source>
-        <translation type="unfinished"></translation>
+        <translation>الأم تيريزا، أغاثا كريستي، مايكل جاكسون، ستيفن كينغ، جيمي كونورز</translation>
     </message>
     <message>
         <source>You will have a clean and neatly decorated home with everything in its place. Choose simple furniture, natural light and plenty of concealed storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيكون بيتك نظيفًا ومرتبًا بعناية، وكل شيء في مكانه. اختر أثاثًا بسيطًا وضوءًا طبيعيًّا ومساحات تخزين مخفية كثيرة.</translation>
     </message>
     <message>
         <source>Nature , Earthly</source>
-        <translation type="unfinished"></translation>
+        <translation>طبيعة، ترابي</translation>
     </message>
     <message>
         <source>Yellow-Green, Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر مصفر، كريمي</translation>
     </message>
     <message>
         <source>You can keep bookshelves and glass figurines that will add beauty to your place.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تقتني رفوف كتب وتماثيل زجاجية صغيرة تضفي الجمال على مكانك.</translation>
     </message>
     <message>
         <source>You will pay a lot of attention to detail. Your spaces are practical, tidy and carefully planned to the inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستولي التفاصيل اهتمامًا كبيرًا. أماكنك عملية ومرتبة ومخططة بعناية حتى آخر شبر.</translation>
     </message>
     <message>
         <source>You are very modest by nature. You prefer to let your work speak for itself rather than seek praise or attention. You are practical, hardworking and wonderfully organized, with a keen eye for detail that others often miss. You are analytical and clear-thinking, and you enjoy solving puzzles in a careful and methodical way. You are always ready to lend a helping hand, and your thoughtful service makes a real difference to the people around you. Your reliability and honesty make you someone everyone can trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت متواضع جدًّا بطبعك. تفضِّل أن يتحدث عملك عن نفسه بدلًا من أن تسعى إلى المديح أو لفت الانتباه. أنت عملي ومجتهد ومنظَّم على نحو رائع، ولديك عين ثاقبة للتفاصيل التي كثيرًا ما تفوت الآخرين. أنت تحليلي وصافي الذهن، وتستمتع بحل الألغاز بطريقة متأنية ومنهجية. أنت مستعد دائمًا لمد يد العون، وخدمتك المدروسة تُحدث فرقًا حقيقيًّا في حياة من حولك. موثوقيتك وصدقك يجعلانك شخصًا يثق به الجميع.</translation>
     </message>
     <message>
         <source>Your need for neatness may make them fussy and hard to please. You can be overly critical of yourself and others, picking out every small flaw you see. You tend to worry too much about details and may become anxious or nervous under pressure. You can also be a perfectionist who finds it hard to relax until every last job is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تجعلك حاجتك إلى الترتيب كثير التدقيق وصعب الإرضاء. قد تكون شديد الانتقاد لنفسك وللآخرين، تلتقط كل عيب صغير تراه. تميل إلى القلق المفرط بشأن التفاصيل، وقد تصبح متوترًا أو عصبيًّا تحت الضغط. وقد تكون أيضًا ساعيًا إلى الكمال يصعب عليه الاسترخاء حتى تُنجَز آخر مهمة.</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>الميزان</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوبال</translation>
     </message>
     <message>
         <source>Aquarius, Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>الدلو، الجوزاء</translation>
     </message>
     <message>
         <source>Oscar Wilde, Mohandas Gandhi, Luciano Pavarotti, Julie Andrews, T. S. Elliot</source>
-        <translation type="unfinished"></translation>
+        <translation>أوسكار وايلد، موهانداس غاندي، لوتشيانو بافاروتي، جولي أندروز، ت. س. إليوت</translation>
     </message>
     <message>
         <source>You will prefer everything to be matching from the curtains to the cushions. Choose soft pastel shades and fine art.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستفضِّل أن يكون كل شيء متناسقًا، من الستائر إلى الوسائد. اختر درجات الباستيل الهادئة والفنون الراقية.</translation>
     </message>
     <message>
         <source>Gracious , Beauty, Peaceful, Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>رشيق، جمال، هادئ، انسجام</translation>
     </message>
     <message>
         <source>An indoor plant in a classic container will add charm to your place.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستضفي نبتة داخلية في إناء كلاسيكي سحرًا على مكانك.</translation>
     </message>
     <message>
         <source>You will have everything balanced in your designing. Symmetry, harmony and graceful lines matter to you in every single room.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستحرص على التوازن في كل ما تصممه. يهمك التناظر والانسجام والخطوط الرشيقة في كل غرفة.</translation>
     </message>
     <message>
         <source>You are highly diplomatic individuals. You have a natural talent for seeing both sides of a story and bringing people together in harmony. You are charming, kind and sociable, and you make everyone feel welcome and at ease in your company. You have a strong sense of fairness and justice, and you will always try to find a solution that suits everyone. You love beauty in all its forms, from art and music to elegant clothes and a well-arranged room. You are romantic and affectionate, and you value close partnerships, lasting friendships and the simple joy of sharing life with someone special. Your refined taste, gentle manner and easygoing nature make you a delightful companion and a peacemaker wherever you go.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت دبلوماسي إلى أبعد حد. لديك موهبة فطرية في رؤية وجهَي كل قصة وفي جمع الناس في انسجام. أنت ساحر ولطيف واجتماعي، وتجعل الجميع يشعرون بالترحيب والارتياح في صحبتك. لديك حس قوي بالإنصاف والعدل، وتحاول دائمًا أن تجد حلًّا يرضي الجميع. تحب الجمال بكل أشكاله، من الفن والموسيقى إلى الملابس الأنيقة والغرفة حسنة الترتيب. أنت رومانسي وحنون، وتقدِّر الشراكات الوثيقة والصداقات الدائمة والبهجة البسيطة لمشاركة الحياة مع شخص مميز. ذوقك الرفيع وأسلوبك اللطيف وطبعك السهل تجعلك رفيقًا ممتعًا وصانع سلام أينما ذهبت.</translation>
     </message>
     <message>
         <source>You cannot take make decisions for themselves. You weigh every option so carefully that you may end up doing nothing at all. You dislike conflict and may agree with others just to keep the peace. You can be vain and overly concerned with appearances, and you may judge others by how they look. You may also depend too much on others for approval, advice and support.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تستطيع أن تتخذ القرارات بنفسك. تزن كل خيار بعناية شديدة حتى إنك قد لا تفعل شيئًا في النهاية. تكره النزاع، وقد توافق الآخرين لمجرد الحفاظ على السلام. قد تكون مغرورًا ومهتمًّا بالمظاهر أكثر من اللازم، وقد تحكم على الآخرين من مظهرهم. وقد تعتمد أيضًا على الآخرين أكثر من اللازم في نيل الاستحسان والنصيحة والدعم.</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>العقرب</translation>
     </message>
     <message>
         <source>Pluto and Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>بلوتو والمريخ</translation>
     </message>
     <message>
         <source>Burgundy and Black</source>
-        <translation type="unfinished"></translation>
+        <translation>عنابي وأسود</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>التوباز</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>السرطان، الحوت</translation>
     </message>
     <message>
         <source>John Keats, Robert Louis Stevenson, Pablo Picasso, Bill Gates, Julia Roberts</source>
-        <translation type="unfinished"></translation>
+        <translation>جون كيتس، روبرت لويس ستيفنسون، بابلو بيكاسو، بيل غيتس، جوليا روبرتس</translation>
     </message>
     <message>
         <source>You can go in for exotic accessories of deep red and black. Add dim lighting and rich velvet fabric for a hint of mystery.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تختار إكسسوارات غريبة بالأحمر الداكن والأسود. أضف إضاءة خافتة وقماشًا مخمليًّا فاخرًا لمسحة من الغموض.</translation>
     </message>
     <message>
         <source>Mystery , Intense</source>
-        <translation type="unfinished"></translation>
+        <translation>غموض، حِدّة</translation>
     </message>
     <message>
         <source>Burgundy</source>
-        <translation type="unfinished"></translation>
+        <translation>عنابي</translation>
     </message>
     <message>
         <source>Black , White</source>
-        <translation type="unfinished"></translation>
+        <translation>أسود، أبيض</translation>
     </message>
     <message>
         <source>You can keep a trunk or something similar.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تقتني صندوقًا كبيرًا أو شيئًا مشابهًا.</translation>
     </message>
     <message>
         <source>Your design will be passionate and bold. You love drama, depth and a hint of the unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيكون تصميمك شغوفًا وجريئًا. تحب الدراما والعمق ومسحة من المجهول.</translation>
     </message>
     <message>
         <source>You are intense and ong willed people who put your whole heart into everything you do. You are determined and resourceful, and once you set a goal nothing will stand in your way. You have a sharp mind and a keen intuition that lets you see through appearances to the truth beneath. You are fiercely loyal to those you love, and your friendships run deep and last for a lifetime. You are brave in the face of difficulty and have a remarkable ability to rise again after every setback. You keep a sense of mystery about you that others find fascinating, and you can always be relied on to keep any secret. Your passion, focus and inner strength make you a powerful ally and an unforgettable friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت شخص عميق المشاعر قوي الإرادة، تضع قلبك كله في كل ما تفعله. أنت حازم وواسع الحيلة، ومتى وضعت هدفًا فلن يقف شيء في طريقك. لديك عقل حاد وحدس ثاقب يتيح لك أن ترى ما وراء المظاهر وصولًا إلى الحقيقة الكامنة تحتها. أنت شديد الوفاء لمن تحبهم، وصداقاتك عميقة تدوم مدى الحياة. أنت شجاع في وجه الصعاب ولديك قدرة لافتة على النهوض من جديد بعد كل نكسة. تحيط نفسك بهالة من الغموض يجدها الآخرون آسرة، ويمكن الاعتماد عليك دائمًا في كتمان أي سر. شغفك وتركيزك وقوتك الداخلية تجعلك حليفًا قويًّا وصديقًا لا يُنسى.</translation>
     </message>
     <message>
         <source>Your bluntness may hurt a lot of people. You can be jealous and possessive, and you find it very hard to forgive anyone who betrays your trust. You tend to be secretive and suspicious, keeping your feelings hidden even from those close to you. When you feel wronged you may become vengeful and hold a grudge for many years. Your need for control can make you manipulative at times, especially when you feel threatened. You may also be obsessive, pursuing your goals with an intensity that wears others out.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تجرح صراحتك الفظة كثيرًا من الناس. قد تكون غيورًا وتملُّكيًّا، ويصعب عليك كثيرًا أن تسامح أي شخص يخون ثقتك. تميل إلى الكتمان والارتياب، فتُخفي مشاعرك حتى عن المقربين منك. حين تشعر بأنك ظُلمت قد تصبح ميالًا إلى الانتقام وتحمل ضغينة لسنوات طويلة. قد تجعلك حاجتك إلى السيطرة متلاعبًا أحيانًا، خاصة حين تشعر بالتهديد. وقد تكون أيضًا مهووسًا، تلاحق أهدافك بحدة تُنهك الآخرين.</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>المشتري</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>أرجواني</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيروز</translation>
     </message>
     <message>
         <source>Aries, Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>الحمل، الأسد</translation>
     </message>
     <message>
         <source>Noadamus, Ludwig von Beethoven, Jane Austen, Mark Twain, Winston Churchill, Walt Disney, Frank Sinatra</source>
-        <translation type="unfinished"></translation>
+        <translation>نوآداموس، لودفيغ فون بيتهوفن، جين أوستن، مارك توين، ونستون تشرشل، والت ديزني، فرانك سيناترا</translation>
     </message>
     <message>
         <source>Design a place with wonderful pieces of decoration. Fill your shelves with colorful souvenirs and books gathered on all your travels.</source>
-        <translation type="unfinished"></translation>
+        <translation>صمِّم مكانًا بقطع زينة رائعة. املأ رفوفك بتذكارات ملونة وكتب جمعتها في كل أسفارك.</translation>
     </message>
     <message>
         <source>Ethnic , Multicultural</source>
-        <translation type="unfinished"></translation>
+        <translation>تراثي، متعدد الثقافات</translation>
     </message>
     <message>
         <source>You can keep a globe or a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تقتني كرة أرضية أو لعبة.</translation>
     </message>
     <message>
         <source>Your place will be bright and cheery which makes guests feel welcome. Your design is open, relaxed and full of tales from the faraway places you have explored.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيكون مكانك مشرقًا ومبهجًا يُشعر الضيوف بالترحيب. تصميمك منفتح ومريح ومليء بحكايات الأماكن البعيدة التي استكشفتها.</translation>
     </message>
     <message>
         <source>You are a happy go lucky lot who greet every new day as an adventure waiting to happen. You are optimistic, cheerful and full of good humor, and your laughter is wonderfully infectious. You love freedom and travel, and you are never happier than when you are exploring new places, new cultures and new ideas. You are honest and open-minded, and you enjoy long conversations about life, philosophy and the meaning of things. You are generous with your time and your friendship, and you are always ready to lend a hand or share a laugh. You have a natural curiosity that keeps you reading, learning and asking questions throughout your life. You are easygoing and tolerant, and you accept people as they are without judging them. Your enthusiasm is a gift to everyone around you, and your bright and hopeful spirit can turn even a dull afternoon into something to remember.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت من أولئك المرحين الخالين من الهموم الذين يستقبلون كل يوم جديد كأنه مغامرة تنتظر أن تبدأ. أنت متفائل ومبتهج وتتمتع بروح دعابة عالية، وضحكتك معدية على نحو رائع. تحب الحرية والسفر، ولا تكون أسعد مما تكون وأنت تستكشف أماكن جديدة وثقافات جديدة وأفكارًا جديدة. أنت صادق ومنفتح الذهن، وتستمتع بالأحاديث الطويلة عن الحياة والفلسفة ومعاني الأشياء. أنت كريم بوقتك وصداقتك، ومستعد دائمًا لمد يد العون أو مشاركة ضحكة. لديك فضول فطري يُبقيك تقرأ وتتعلم وتطرح الأسئلة طوال حياتك. أنت سهل الطبع متسامح، وتتقبل الناس كما هم دون أن تحكم عليهم. حماستك هبة لكل من حولك، وروحك المشرقة المتفائلة قادرة على أن تحوِّل حتى عصرًا رتيبًا إلى شيء يستحق أن يُذكر.</translation>
     </message>
     <message>
         <source>You may be too outspoken for your own good, saying exactly what you think without considering how others will feel. You can be restless and impatient, and you hate being tied down by rules or routines. You sometimes make promises you cannot keep because you agree to everything in the excitement of the moment. You may also be careless with money, details and practical matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون صريحًا أكثر مما ينبغي لمصلحتك، فتقول ما تفكر فيه بالضبط دون أن تراعي ما سيشعر به الآخرون. قد تكون قلقًا نافد الصبر، وتكره أن تُقيَّد بالقواعد أو الروتين. تقطع أحيانًا وعودًا لا تستطيع الوفاء بها لأنك توافق على كل شيء في حماسة اللحظة. وقد تكون أيضًا مهملًا في شؤون المال والتفاصيل والأمور العملية.</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدي</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>زحل</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>بني</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>السبت</translation>
     </message>
     <message>
         <source>Garnet</source>
-        <translation type="unfinished"></translation>
+        <translation>الغارنت</translation>
     </message>
     <message>
         <source>Taurus, Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>الثور، العذراء</translation>
     </message>
     <message>
         <source>Sir Isaac Newton, Rudyard Kipling, Joseph Stalin, Martin Luther King, Elvis Presley, Mohammed Ali, Tiger Woods</source>
-        <translation type="unfinished"></translation>
+        <translation>السير إسحاق نيوتن، روديارد كيبلينغ، جوزيف ستالين، مارتن لوثر كينغ، إلفيس بريسلي، محمد علي، تايغر وودز</translation>
     </message>
     <message>
         <source>You can display family heirlooms in positions that catch the eye. Choose classic wooden furniture that is solid and built to last for ages.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تعرض مقتنيات العائلة الموروثة في أماكن تلفت النظر. اختر أثاثًا خشبيًّا كلاسيكيًّا متينًا مصنوعًا ليدوم دهرًا.</translation>
     </message>
     <message>
         <source>Classic , Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>كلاسيكي، أناقة</translation>
     </message>
     <message>
         <source>Forest Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر غابي</translation>
     </message>
     <message>
         <source>A trophy or family heirloom.</source>
-        <translation type="unfinished"></translation>
+        <translation>كأس تذكارية أو قطعة عائلية موروثة.</translation>
     </message>
     <message>
         <source>You will pay a lot of attention to quality and tradition. Your design is timeless and elegant, made of things that last.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستولي الجودة والتقاليد اهتمامًا كبيرًا. تصميمك خالد وأنيق، مصنوع من أشياء تدوم.</translation>
     </message>
     <message>
         <source>You are people with a traditional frame of mind who value history, family and the lessons of experience. You are ambitious, disciplined and hard-working, and you are prepared to climb slowly but steadily towards the top. You are responsible and dependable, and others trust you to keep your promises and finish what you start. You are practical and patient, with a realistic view of the world and a talent for careful planning. You have a dry and clever sense of humor that often surprises the people who come to know you. You are loyal to your family and friends and will work tirelessly to provide for them and keep them safe and secure. Your quiet determination and sound judgment make you a respected figure at home and at work.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت من أصحاب العقلية التقليدية الذين يقدِّرون التاريخ والعائلة ودروس التجربة. أنت طموح ومنضبط ومجتهد، ومستعد لأن تصعد ببطء ولكن بثبات نحو القمة. أنت مسؤول ويُعتمد عليك، ويثق بك الآخرون في أن تفي بوعودك وتُتم ما تبدؤه. أنت عملي وصبور، ولديك نظرة واقعية إلى العالم وموهبة في التخطيط الدقيق. لديك حس فكاهة جاف وذكي كثيرًا ما يفاجئ من يتعرفون إليك. أنت وفيّ لعائلتك وأصدقائك، وستعمل بلا كلل لتعيلهم وتُبقيهم آمنين مطمئنين. عزيمتك الهادئة وحكمك السديد يجعلانك شخصًا يحظى بالاحترام في البيت والعمل.</translation>
     </message>
     <message>
         <source>You are very rigid in nature and not very open to new ideas or different ways of doing things. You can be pessimistic, expecting the worst and worrying about everything that might go wrong, which may stop you from enjoying the good things you have worked for. Your ambition may make you cold or calculating, and you sometimes put work before the people you love. You can be stubborn and set in your ways, and you find it hard to admit you are wrong. You may also be too reserved to show your feelings, which can lead others to think you do not care.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت متصلب جدًّا بطبعك، ولست منفتحًا كثيرًا على الأفكار الجديدة أو على طرق مختلفة لإنجاز الأمور. قد تكون متشائمًا، تتوقع الأسوأ وتقلق من كل ما قد يسوء، وهذا قد يمنعك من الاستمتاع بالأشياء الجميلة التي عملت من أجلها. قد يجعلك طموحك باردًا أو حسَّابًا، وتُقدِّم أحيانًا العمل على من تحبهم. قد تكون عنيدًا متمسكًا بعاداتك، ويصعب عليك أن تعترف بخطئك. وقد تكون أيضًا متحفظًا أكثر من أن تُظهر مشاعرك، مما قد يجعل الآخرين يظنون أنك لا تبالي.</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>الدلو</translation>
     </message>
     <message>
         <source>Uranus and Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>أورانوس وزحل</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمشت</translation>
     </message>
     <message>
         <source>Wolfgang Amadeus Mozart, Lord Byron, Charles Darwin, Abraham Lincoln, Charles Dickens</source>
-        <translation type="unfinished"></translation>
+        <translation>فولفغانغ أماديوس موتسارت، اللورد بايرون، تشارلز داروين، أبراهام لينكولن، تشارلز ديكنز</translation>
     </message>
     <message>
         <source>You will be more interested in technology and clever gadgets than in ornaments. Choose sleek modern furniture, unusual shapes and lots of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستهتم بالتقنية والأدوات الذكية أكثر من اهتمامك بالزخارف. اختر أثاثًا عصريًّا أنيقًا وأشكالًا غير مألوفة ومساحة واسعة.</translation>
     </message>
     <message>
         <source>Eccentric , Unique</source>
-        <translation type="unfinished"></translation>
+        <translation>غريب الأطوار، فريد</translation>
     </message>
     <message>
         <source>Silver , Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>فضي، ذهبي</translation>
     </message>
     <message>
         <source>A high definition TV or laptop will be your idea of decoration.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيكون تلفاز عالي الدقة أو حاسوب محمول هو مفهومك للزينة.</translation>
     </message>
     <message>
         <source>You will have original elements and art in your home. Your design is unique, daring and always ahead of its time.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيكون في بيتك عناصر وأعمال فنية مبتكرة. تصميمك فريد وجريء ويسبق عصره دائمًا.</translation>
     </message>
     <message>
         <source>You are magnetic in nature and people get drawn to your original mind and your friendly, open manner. You are independent and inventive, always looking for new ways to see the world and new ways of doing things. You are a humanitarian at heart who cares deeply about fairness and the well-being of others. You are intelligent and forward-thinking, and your ideas are often years ahead of their time. You enjoy good company and lively debate, and you treat everyone as an equal whatever their background. You are tolerant, open-minded and refreshingly honest, and never afraid to stand apart from the crowd. Your unique outlook, your loyalty to your friends and your belief in a better future make you an inspiring and unforgettable presence in any group.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت جذاب بطبعك، وينجذب الناس إلى عقلك المبتكر وأسلوبك الودود المنفتح. أنت مستقل ومبدع، تبحث دائمًا عن طرق جديدة لرؤية العالم وطرق جديدة لإنجاز الأمور. أنت إنساني في أعماقك، تهتم كثيرًا بالعدل وبخير الآخرين. أنت ذكي وبعيد النظر، وكثيرًا ما تسبق أفكارك عصرها بسنوات. تستمتع بالصحبة الطيبة والنقاش الحيوي، وتعامل الجميع على قدم المساواة مهما كانت خلفياتهم. أنت متسامح ومنفتح الذهن وصادق صدقًا منعشًا، ولا تخشى أبدًا أن تقف بعيدًا عن الجموع. نظرتك الفريدة ووفاؤك لأصدقائك وإيمانك بمستقبل أفضل تجعلك حضورًا مُلهمًا لا يُنسى في أي جماعة.</translation>
     </message>
     <message>
         <source>You do not make friends very easily inspite of your friendly manner, because you keep people at a safe distance. You can be detached and aloof, and you may seem cool or unemotional even to those closest to you. You are fiercely independent and dislike being told what to do, which can make you rebellious or contrary. You can be stubborn about your opinions and unwilling to listen to other points of view. You sometimes act unpredictably, changing plans without warning and leaving friends and family unsure of what you will do next or where they stand with you. You may care more about humanity as a whole than you do about the individuals in your life.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تكوِّن صداقات بسهولة كبيرة رغم أسلوبك الودود، لأنك تُبقي الناس على مسافة آمنة. قد تكون منعزلًا ومتحفظًا، وقد تبدو باردًا أو غير عاطفي حتى لأقرب الناس إليك. أنت شديد الاستقلال وتكره أن يُملى عليك ما تفعله، وهذا قد يجعلك متمردًا أو مخالفًا. قد تكون عنيدًا في آرائك وغير مستعد للإصغاء إلى وجهات النظر الأخرى. تتصرف أحيانًا على نحو لا يمكن توقعه، فتغيِّر خططك دون سابق إنذار وتترك أصدقاءك وعائلتك غير متأكدين مما ستفعله بعد ذلك أو من موقفهم منك. وقد تهتم بالإنسانية ككل أكثر مما تهتم بالأفراد في حياتك.</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>الحوت</translation>
     </message>
     <message>
         <source>Neptune and Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>نبتون والمشتري</translation>
     </message>
     <message>
         <source>Sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر بحري</translation>
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>الأكوامارين</translation>
     </message>
     <message>
         <source>Albert Einstein, Nicolaus Copernicus, George Washington, Alexander Graham Bell, Jerry Lewis</source>
-        <translation type="unfinished"></translation>
+        <translation>ألبرت أينشتاين، نيكولاس كوبرنيكوس، جورج واشنطن، ألكسندر غراهام بيل، جيري لويس</translation>
     </message>
     <message>
         <source>You will be interested in sea colored stuff such as blues and greens. Add soft fabrics, flowing curtains and a small water feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستهتم بالأشياء ذات ألوان البحر مثل درجات الأزرق والأخضر. أضف أقمشة ناعمة وستائر منسدلة ونافورة ماء صغيرة.</translation>
     </message>
     <message>
         <source>Mix and Match, New Look</source>
-        <translation type="unfinished"></translation>
+        <translation>مزج وتنسيق، مظهر جديد</translation>
     </message>
     <message>
         <source>Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر بحري</translation>
     </message>
     <message>
         <source>Green-Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر مزرق</translation>
     </message>
     <message>
         <source>Decorative masks will be a hit with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستنال الأقنعة المزخرفة إعجابك.</translation>
     </message>
     <message>
         <source>You will find it difficult to decide on one style, since so many ideas appeal to you. Your design will be dreamy, soft and gently romantic.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيصعب عليك أن تستقر على أسلوب واحد، لأن أفكارًا كثيرة تستهويك. سيكون تصميمك حالمًا وناعمًا ورومانسيًّا برقة.</translation>
     </message>
     <message>
         <source>You are very adjusting, friendly and good- natured, and you get along easily with all kinds of people. You are compassionate and very kind, and you feel the joys and sorrows of others as if they were your own. You are deeply imaginative, with a rich inner world full of dreams, music and poetry. You are intuitive and artistic, and you often express your deepest feelings through painting, dance, writing or other creative work that touches the heart. You are gentle and generous, always ready to help anyone in need without asking for anything in return. Your sensitivity, warmth and quiet understanding make you a soothing friend and a true source of comfort to those around you.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت شديد التكيف وودود وطيب الطبع، وتنسجم بسهولة مع شتى أنواع الناس. أنت رحيم ولطيف جدًّا، وتشعر بأفراح الآخرين وأحزانهم كأنها أفراحك وأحزانك. أنت واسع الخيال إلى حد بعيد، ولديك عالم داخلي غني مليء بالأحلام والموسيقى والشعر. أنت حدسي وفنان، وكثيرًا ما تعبِّر عن أعمق مشاعرك بالرسم أو الرقص أو الكتابة أو غيرها من الأعمال الإبداعية التي تلامس القلب. أنت رقيق وكريم، ومستعد دائمًا لمساعدة أي محتاج دون أن تطلب شيئًا في المقابل. حساسيتك ودفؤك وتفهُّمك الهادئ تجعلك صديقًا يبعث على السكينة ومصدر عزاء حقيقيًّا لمن حولك.</translation>
     </message>
     <message>
         <source>You want people to sympathize with your personal troubles, and you may play the victim to gain attention. You can be indecisive and easily led, and you may drift without a clear sense of direction. You sometimes escape into daydreams instead of facing reality, and you may put off hard decisions hoping that problems will simply solve themselves. You can also be oversensitive and too easily hurt by careless words.</source>
-        <translation type="unfinished"></translation>
+        <translation>تريد من الناس أن يتعاطفوا مع متاعبك الشخصية، وقد تؤدي دور الضحية لتلفت الانتباه. قد تكون مترددًا سهل الانقياد، وقد تنجرف بلا إحساس واضح بالاتجاه. تهرب أحيانًا إلى أحلام اليقظة بدلًا من مواجهة الواقع، وقد تؤجل القرارات الصعبة آملًا أن تحل المشكلات نفسها بنفسها. وقد تكون أيضًا مفرط الحساسية تجرحك الكلمات الطائشة بسهولة بالغة.</translation>
     </message>
 </context>
 <context>
@@ -1251,11 +1251,11 @@ This folder is write-protected. Please choose another folder.</source>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation>أرشِد صديقًا</translation>
+        <translation>ادعُ صديقًا</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation>أرشِد صديقًا &amp;الآن</translation>
+        <translation>ادعُ صديقًا &amp;الآن</translation>
     </message>
     <message>
         <source>Download More Free Programs</source>
