@@ -33,7 +33,7 @@
 namespace {
 
 const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-                            QStringLiteral("es")};
+                            QStringLiteral("es"), QStringLiteral("ar")};
 
 // Puts the program in one language, as a start on a desktop in that language would.
 void speak(const QString& language)
@@ -118,6 +118,7 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("one") << QStringList{"fr"} << "fr";
         QTest::newRow("a region") << QStringList{"de-AT"} << "de";
+        QTest::newRow("right to left") << QStringList{"ar-MA", "fr"} << "ar";
         QTest::newRow("first unknown") << QStringList{"it", "es-MX", "de"} << "es";
         QTest::newRow("English first") << QStringList{"en-GB", "de"} << "en";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
@@ -170,6 +171,11 @@ private slots:
                                  << QStringList{"Volver", "Color de suerte", "ACUARIO",
                                                 "Tienes un magnetismo"}
                                  << QStringLiteral("Aceptar") << QStringLiteral("Recomiéndanos");
+        QTest::newRow("Arabic") << QStringLiteral("ar")
+                                << QStringList{"ملف", "اعرض قراءتي من Halcyra", "الاسم", "فبراير"}
+                                << QStringLiteral("يُرجى إدخال اسمك.")
+                                << QStringList{"رجوع", "لون الحظ", "الدلو", "أنت جذاب بطبعك"}
+                                << QStringLiteral("موافق") << QStringLiteral("ادعُ صديقًا");
     }
 
     void windowsSpeakTheLanguage()
@@ -230,22 +236,49 @@ private slots:
         QCOMPARE(reading.sign->englishName(), QStringLiteral("Aquarius"));
     }
 
-    // A reading is kept as its English sign name, whatever the language it was read in.
-    void savedBytesAreTheSameInEveryLanguage_data() { languages(); }
+    // A reading is kept as its English sign name, whatever the language it was read in, and opens in
+    // another language showing its sign in that one.
+    void savedBytesAreTheSameInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("openedIn");
+        QTest::addColumn<QString>("signShown");
+        for (const QString& language : Languages)
+            QTest::addRow("%s, opened in en", qPrintable(language)) << language << "en"
+                                                                    << "AQUARIUS";
+        QTest::newRow("en, opened in ar") << "en"
+                                          << "ar"
+                                          << "الدلو";
+    }
+
     void savedBytesAreTheSameInEveryLanguage()
     {
         QFETCH(QString, language);
+        QFETCH(QString, openedIn);
+        QFETCH(QString, signShown);
         speak(language);
         QTemporaryDir folder;
-        ProgramFixture fixture;
-        auto* result = fixture.askForReading(5, 2);
         const QString path = folder.filePath(QStringLiteral("kept.hcy"));
-        fixture.desktop.chosenFiles << path;
+        {
+            ProgramFixture fixture;
+            auto* result = fixture.askForReading(5, 2);
+            fixture.desktop.chosenFiles << path;
 
-        ProgramFixture::click(result, QStringLiteral("cmdSave"));
+            ProgramFixture::click(result, QStringLiteral("cmdSave"));
+        }
 
         QCOMPARE(fileContent(path), QByteArray("Hx|hyp|z\r\n"));
         QCOMPARE(readSavedReading(path)->englishName(), QStringLiteral("Aquarius"));
+        speak(openedIn);
+        ProgramFixture opening;
+        opening.controller.StartProgram();
+        opening.desktop.chosenFiles << path;
+        QVERIFY(ProgramFixture::click(opening.loaded<frmMain>(), QStringLiteral("cmdOpen")));
+        ProgramFixture::processDeletes();
+        QCOMPARE(ProgramFixture::control<QLabel>(opening.loaded<frmHalcyraResult>(),
+                                                 QStringLiteral("lblResult(0)"))
+                     ->text(),
+                 signShown);
     }
 
     // A reading on the cusp says so, and offers the other sign, in the reader's language; the month and
@@ -276,6 +309,12 @@ private slots:
             << "Naciste en la cúspide: el Sol pasó de Libra a Escorpio el 23 de octubre de "
                "1990 a las 16:14 UTC (18:14 hora local)."
             << "Leer la lectura de Escorpio";
+        // The months and digits are the ones QLocale gives Arabic.
+        QTest::newRow("Arabic")
+            << "ar"
+            << "وُلدتَ على الحافة بين برجين: انتقلت الشمس من برج الميزان إلى برج العقرب في "
+               "٢٣ أكتوبر ١٩٩٠ الساعة ١٦:١٤ بالتوقيت العالمي المنسق (١٨:١٤ بالتوقيت المحلي)."
+            << "اقرأ قراءة برج العقرب";
     }
 
     void theCuspSpeaksTheLanguage()
@@ -303,6 +342,7 @@ private slots:
         QTest::newRow("German") << "de" << QStringList{"Wassermann", "WASSERMANN", "Glücksfarbe"};
         QTest::newRow("French") << "fr" << QStringList{"Verseau", "VERSEAU", "Couleur chance"};
         QTest::newRow("Spanish") << "es" << QStringList{"Acuario", "ACUARIO", "Color de suerte"};
+        QTest::newRow("Arabic") << "ar" << QStringList{"قراءة Halcyra: الدلو", "الدلو", "لون الحظ"};
     }
 
     void exportSpeaksTheLanguage()
@@ -318,30 +358,37 @@ private slots:
         const QString info = pdfToolOutput(QStringLiteral("pdfinfo"), {path});
         HALCYRA_NEEDS_PDF_TOOL(info, "pdfinfo");
         QVERIFY2(info.contains(texts[0]), qPrintable(info));
-        const QString text = pdfToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        // Shaped Arabic reads back as its presentation forms, the letters as they are drawn, which are
+        // the same letters to Unicode's compatibility decomposition.
+        const QString text = pdfToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                                 .normalized(QString::NormalizationForm_KC);
         for (const QString& shown : texts.mid(1))
             QVERIFY2(text.contains(shown), qPrintable(shown));
         QVERIFY(document->plainText().contains(texts[2]));
     }
 
-    // Qt's own buttons come from Qt's translations.
+    // Qt's own buttons come from Qt's translations, and so does the direction the windows are laid out in.
     void qtButtonsSpeakTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("no");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::newRow("English") << "en"
                                  << "Yes"
-                                 << "No";
+                                 << "No" << Qt::LeftToRight;
         QTest::newRow("German") << "de"
                                 << "Ja"
-                                << "Nein";
+                                << "Nein" << Qt::LeftToRight;
         QTest::newRow("French") << "fr"
                                 << "Oui"
-                                << "Non";
+                                << "Non" << Qt::LeftToRight;
         QTest::newRow("Spanish") << "es"
                                  << "Sí"
-                                 << "No";
+                                 << "No" << Qt::LeftToRight;
+        QTest::newRow("Arabic") << "ar"
+                                << "نعم"
+                                << "لا" << Qt::RightToLeft;
     }
 
     void qtButtonsSpeakTheLanguage()
@@ -349,10 +396,13 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, yes);
         QFETCH(QString, no);
+        QFETCH(Qt::LayoutDirection, direction);
         speak(language);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
         QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(plain(box.button(QMessageBox::Yes)->text()), yes);
         QCOMPARE(plain(box.button(QMessageBox::No)->text()), no);
+        QCOMPARE(box.layoutDirection(), direction);
     }
 
     // Every translated text fits its box whole: the windows keep their sizes in every language.
