@@ -619,10 +619,10 @@ private slots:
             shown = fixture.show(farewell);
         } else {
             shown = fixture.showNamed<frmMain, frmAbout>(window);
-            if (sign == QLatin1String("co-brand"))
-                static_cast<frmMain*>(shown)->bringToFront(BrandLabel::CoBrand);
         }
         QVERIFY(shown);
+        if (sign == QLatin1String("co-brand"))
+            static_cast<frmMain*>(shown)->bringToFront(BrandLabel::CoBrand);
         const QStringList clipped = clippedTexts(shown) + overlappingTexts(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
