@@ -9,21 +9,28 @@
 #include "testfiles.h"
 #include "timezone.h"
 #include "widgets/colourswatches.h"
+#include "widgets/formstyle.h"
 #include "windowfixture.h"
 #include "windows/frmabout.h"
 #include "windows/frmexitscreen.h"
 #include "windows/frmmain.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -32,8 +39,16 @@
 
 namespace {
 
-const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-                            QStringLiteral("es"), QStringLiteral("ar")};
+// Every language the build makes: English, which needs no translation, each of translations/ and the
+// pseudo-languages, as the program finds them.
+QStringList builtLanguages()
+{
+    QStringList languages{QStringLiteral("en")};
+    for (const QString& file :
+         QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("halcyra_*.qm")}))
+        languages << file.sliced(8).chopped(3);
+    return languages;
+}
 
 // Puts the program in one language, as a start on a desktop in that language would.
 void speak(const QString& language)
@@ -95,6 +110,96 @@ QStringList clippedTexts(QWidget* window)
     return clipped;
 }
 
+bool showsText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return !button->text().isEmpty();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+        return !frame->title().isEmpty();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTabBar*>(widget) ||
+           qobject_cast<const QMenuBar*>(widget);
+}
+
+// Every two texts of the window that stand over each other, apart from a text and a frame around it. Of
+// two links that share a place, the one behind is hidden.
+QStringList overlappingTexts(QWidget* window)
+{
+    QList<const QWidget*> texts;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(window) && showsText(widget))
+            texts << widget;
+    }
+    const auto place = [window](const QWidget* widget) {
+        return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    };
+    QStringList overlapping;
+    for (qsizetype first = 0; first < texts.size(); ++first) {
+        for (qsizetype second = first + 1; second < texts.size(); ++second) {
+            const QWidget* one = texts[first];
+            const QWidget* other = texts[second];
+            if (!one->isAncestorOf(other) && !other->isAncestorOf(one) && place(one).intersects(place(other)))
+                overlapping << QStringLiteral("%1 over %2").arg(one->objectName(), other->objectName());
+        }
+    }
+    return overlapping;
+}
+
+// A text without the marks that set its direction, which are not drawn.
+QString withoutDirectionMarks(QString text)
+{
+    for (const char16_t mark : {u'\u200F', u'\u202E', u'\u202C'})
+        text.remove(QChar(mark));
+    return text;
+}
+
+// A text as pdftotext reads it back in the order it was drawn: without the spaces and line breaks, which
+// are not drawn but found from the places of the letters, and with each pair of brackets as one, as from
+// right to left each is drawn as the other.
+QString asExtracted(const QString& text)
+{
+    QString drawn = withoutDirectionMarks(text);
+    drawn.removeIf([](QChar character) { return character.isSpace(); });
+    for (const auto& [opening, closing] : {std::pair{u'[', u']'}, {u'(', u')'}, {u'{', u'}'}, {u'<', u'>'}})
+        drawn.replace(QChar(closing), QChar(opening));
+    return drawn;
+}
+
+// Every caption and value of the reading, the note of a reading on the cusp and the traits' paragraphs
+// that the exported document lacks, or has only in part.
+QStringList textsMissingFromPdf(const ReadingDocument& document)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("reading.pdf"));
+    if (!writeFileContent(path, readingPdf(document)))
+        return {QStringLiteral("the PDF could not be written")};
+    const QString exported =
+        pdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    if (exported.isNull())
+        return {QStringLiteral("pdftotext is missing or failed: install the Debian package poppler-utils")};
+    QStringList texts{document.cuspNote()};
+    for (const auto& section : document.sections()) {
+        for (const auto& cell : section.cells)
+            texts << cell.caption << cell.value;
+    }
+    for (const auto& trait : document.traits())
+        texts << trait.caption << trait.value;
+    const QString extracted = asExtracted(exported);
+    // A text of runs in both directions, as a right-to-left one whose placeholders' arguments read from
+    // left to right, is drawn run by run in the order the runs stand on the line.
+    static const QRegularExpression directionMark(QStringLiteral("[\\x{200F}\\x{202E}\\x{202C}]"));
+    QStringList missing;
+    for (const QString& text : texts) {
+        const QStringList runs = text.split(directionMark, Qt::SkipEmptyParts);
+        if (!std::all_of(runs.begin(), runs.end(),
+                         [&extracted](const QString& run) { return extracted.contains(asExtracted(run)); }))
+            missing << text;
+    }
+    return missing;
+}
+
 QString menuTitle(QWidget* window, const char* name)
 {
     return plain(WindowFixture::control<QMenu>(window, QLatin1String(name))->title());
@@ -136,6 +241,96 @@ private slots:
 
         QCOMPARE(installTranslations(*QCoreApplication::instance(), preferred), chosen);
         QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), chosen == "en" ? 0 : 2);
+    }
+
+    // A pseudo-language marks each text, keeps what the program and Qt read in it and, in ar_XB alone,
+    // lays the windows out from right to left; its dates are English.
+    void pseudoLanguagesMarkTheTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("en_XA") << "en_XA" << Qt::LeftToRight;
+        QTest::newRow("ar_XB") << "ar_XB" << Qt::RightToLeft;
+    }
+
+    void pseudoLanguagesMarkTheTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(Qt::LayoutDirection, direction);
+        speak(language);
+        QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 1);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+        WindowFixture fixture;
+        auto* input = fixture.load<frmMain>();
+        QCOMPARE(input->layoutDirection(), direction);
+
+        const QString english = QStringLiteral("&Get My Halcyra Reading");
+        const QString proceed = WindowFixture::control<QAbstractButton>(input, "cmdProceed")->text();
+        QVERIFY2(withoutDirectionMarks(proceed).startsWith(QLatin1String("[&G")), qPrintable(proceed));
+        QVERIFY2(withoutDirectionMarks(proceed).endsWith(QLatin1Char(']')), qPrintable(proceed));
+        QVERIFY2(withoutDirectionMarks(proceed).size() >= english.size() * 1.4, qPrintable(proceed));
+        QVERIFY2(!proceed.contains(QLatin1String("My Halcyra")), qPrintable(proceed));
+        QCOMPARE(QKeySequence::mnemonic(proceed), QKeySequence(Qt::ALT | Qt::Key_G));
+        // Every text of the window is translated, and so marked, but the dates of its lists.
+        for (const QWidget* widget : input->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            const QString text = label ? label->text() : button ? button->text() : QString();
+            QVERIFY2(text.isEmpty() || withoutDirectionMarks(text).startsWith(QLatin1Char('[')),
+                     qPrintable(widget->objectName() + QLatin1Char(' ') + text));
+        }
+
+        // A file dialog still finds its patterns, and a date its form; the placeholders' arguments read in
+        // their own direction.
+        const QString filter = QCoreApplication::translate("SavedReading", "Halcyra (*.hcy)");
+        QVERIFY2(filter.endsWith(QLatin1String(" (*.hcy)")) &&
+                     withoutDirectionMarks(filter).endsWith(QLatin1String("] (*.hcy)")),
+                 qPrintable(filter));
+        useTimeZone("XST-2");
+        auto* result = fixture.load<frmHalcyraResult>();
+        result->setReading(readingForBirthDate(QDate(1990, 10, 23)));
+        const QString note = WindowFixture::control<QLabel>(result, "lblCusp")->text();
+        const QString outsideOverride =
+            direction == Qt::RightToLeft ? QStringLiteral("\u202C%1\u202E") : QStringLiteral("%1");
+        for (const QString& argument :
+             {QStringLiteral("23 October 1990"), QStringLiteral("16:14"), QStringLiteral("18:14")})
+            QVERIFY2(note.contains(outsideOverride.arg(argument)), qPrintable(note));
+        QVERIFY2(withoutDirectionMarks(note).startsWith(QLatin1String("[")), qPrintable(note));
+    }
+
+    // Only LANGUAGE takes a pseudo-language, where it stands among the languages it names: it is no
+    // language of a desktop's locale.
+    void onlyLanguageTakesAPseudoLanguage_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<bool>("pseudo");
+        QTest::newRow("LANGUAGE") << QStringList{"LANGUAGE=en_XA"} << true;
+        QTest::newRow("LANGUAGE, right to left") << QStringList{"LANGUAGE=ar_XB"} << true;
+        QTest::newRow("LANGUAGE, after one not spoken") << QStringList{"LANGUAGE=tlh:en_XA"} << true;
+        QTest::newRow("LANGUAGE, after one spoken") << QStringList{"LANGUAGE=de:en_XA"} << false;
+        QTest::newRow("LANG") << QStringList{"LANG=en_XA"} << false;
+        QTest::newRow("LC_ALL") << QStringList{"LC_ALL=ar_XB"} << false;
+        QTest::newRow("LC_MESSAGES") << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=en_XA"} << false;
+    }
+
+    void onlyLanguageTakesAPseudoLanguage()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(bool, pseudo);
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            variables.remove(QLatin1String(name));
+        for (const QString& variable : environment)
+            variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        QProcess program;
+        program.setProcessEnvironment(variables);
+
+        program.start(QStringLiteral(HALCYRA_PROGRAM), {QStringLiteral("--help")});
+
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(help.contains(QString::fromUtf8("[Îñţëŕîöŕ-ðëšîĝñ ŕëáðîñĝš")) == pseudo, qPrintable(help));
     }
 
     void windowsSpeakTheLanguage_data()
@@ -243,7 +438,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("openedIn");
         QTest::addColumn<QString>("signShown");
-        for (const QString& language : Languages)
+        for (const QString& language : builtLanguages())
             QTest::addRow("%s, opened in en", qPrintable(language)) << language << "en"
                                                                     << "AQUARIUS";
         QTest::newRow("en, opened in ar") << "en"
@@ -411,9 +606,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("sign");
-        for (const QString& language : Languages) {
+        for (const QString& language : builtLanguages()) {
             for (const char* window : {"frmMain", "frmAbout"})
                 QTest::addRow("%s, %s", qPrintable(language), window) << language << window << QString();
+            // The input window's other promotional link, in the place of the first.
+            QTest::addRow("%s, frmMain, co-brand", qPrintable(language)) << language << "frmMain"
+                                                                         << "co-brand";
             // The farewell draws one of four appeals.
             for (int appeal = 0; appeal < 4; ++appeal)
                 QTest::addRow("%s, frmExitScreen, appeal %d", qPrintable(language), appeal + 1)
@@ -424,6 +622,12 @@ private slots:
             // The longest cusp note: the Sun moving from Sagittarius into Capricorn.
             QTest::addRow("%s, on the cusp", qPrintable(language))
                 << language << "frmHalcyraResult" << QStringLiteral("1990-12-22");
+            // The reading as exported, for each sign and on the cusp.
+            for (const Sign& sign : signs())
+                QTest::addRow("%s, %s, exported", qPrintable(language), sign.name)
+                    << language << "pdf" << sign.englishName();
+            QTest::addRow("%s, on the cusp, exported", qPrintable(language))
+                << language << "pdf" << QStringLiteral("1990-12-22");
         }
     }
 
@@ -432,19 +636,29 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, window);
         QFETCH(QString, sign);
+        // The face that the fontconfig file of the run stands in for Verdana, where the run names one.
+        if (const QString family = qEnvironmentVariable("HALCYRA_TEXT_FAMILY"); !family.isEmpty())
+            QCOMPARE(QFontInfo(FormStyle::verdana(9)).family(), family);
         speak(language);
         WindowFixture fixture;
         QWidget* shown = nullptr;
+        const QDate onTheCusp = QDate::fromString(sign, Qt::ISODate);
+        if (window == QLatin1String("pdf")) {
+            useTimeZone("XST-2");
+            const QStringList missing = textsMissingFromPdf(
+                ReadingDocument(onTheCusp.isValid() ? readingForBirthDate(onTheCusp) : *readingOf(sign)));
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+            return;
+        }
         if (window == QLatin1String("frmHalcyraResult")) {
             useTimeZone("XST-2");
             auto* result = fixture.load<frmHalcyraResult>();
-            const QDate onTheCusp = QDate::fromString(sign, Qt::ISODate);
             result->setReading(onTheCusp.isValid() ? readingForBirthDate(onTheCusp) : *readingOf(sign));
             auto* tabs = WindowFixture::control<QTabBar>(result, "TS");
             QStringList clipped;
             for (const int page : {0, 1}) {
                 tabs->setCurrentIndex(page);
-                clipped << clippedTexts(result);
+                clipped << clippedTexts(result) << overlappingTexts(result);
             }
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
             return;
@@ -457,7 +671,9 @@ private slots:
             shown = fixture.showNamed<frmMain, frmAbout>(window);
         }
         QVERIFY(shown);
-        const QStringList clipped = clippedTexts(shown);
+        if (sign == QLatin1String("co-brand"))
+            static_cast<frmMain*>(shown)->bringToFront(BrandLabel::CoBrand);
+        const QStringList clipped = clippedTexts(shown) + overlappingTexts(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
 
@@ -465,7 +681,7 @@ private:
     void languages()
     {
         QTest::addColumn<QString>("language");
-        for (const QString& language : Languages)
+        for (const QString& language : builtLanguages())
             QTest::newRow(qPrintable(language)) << language;
     }
 };
