@@ -9,8 +9,13 @@
 
 class LinkLabel;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QStackedLayout;
+namespace FormStyle {
+class Twips;
+}
 
 // The input window, where a reading starts: the person's name and birth date, the button that asks
 // for the reading and the button that opens a saved one. It says what the user asks by its signals.
@@ -46,6 +51,8 @@ private slots:
 private:
     void buildMenus();
     void buildControls();
+    QGroupBox* buildDetails(const FormStyle::Twips& twips, QWidget* client);
+    QGroupBox* buildPromotions(const FormStyle::Twips& twips, QWidget* client);
     void fillDateLists();
     bool ValidateInput();
 
@@ -57,4 +64,5 @@ private:
     QPushButton* cmdOpen = nullptr;
     LinkLabel* lblFullBrand = nullptr;
     LinkLabel* lblCobrand = nullptr;
+    QStackedLayout* promotions = nullptr;
 };

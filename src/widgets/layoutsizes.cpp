@@ -1,0 +1,35 @@
+#include "layoutsizes.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace LayoutSizes {
+
+void wrapToLayoutWidth(QLabel* label)
+{
+    label->setWordWrap(true);
+    // Keeps the height-for-width that word wrap asks for.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
+}
+
+void setFrameLayout(QGroupBox* frame, QLayout* layout, const QMargins& fromEdges)
+{
+    const QMargins style = frame->contentsMargins();
+    layout->setContentsMargins(
+        qMax(0, fromEdges.left() - style.left()), qMax(0, fromEdges.top() - style.top()),
+        qMax(0, fromEdges.right() - style.right()), qMax(0, fromEdges.bottom() - style.bottom()));
+    frame->setLayout(layout);
+}
+
+void addWithSideRoom(QBoxLayout* column, QWidget* control, int left, int right)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(left, 0, right, 0);
+    row->addWidget(control);
+    column->addLayout(row);
+}
+
+} // namespace LayoutSizes
