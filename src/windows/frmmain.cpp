@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -227,12 +228,16 @@ QGroupBox* frmMain::buildPromotions(const Twips& twips, QWidget* client)
 
 void frmMain::fillDateLists()
 {
+    // Numbers as the language writes them, in its own digits where it has them, and without the
+    // separator that would make 1990 "1,990". A date is read by the positions in the lists.
+    QLocale language;
+    language.setNumberOptions(QLocale::OmitGroupSeparator);
     // Each list is filled in one go, in less than half the time of adding one entry at a time.
-    const auto numbers = [](int first, int last) {
+    const auto numbers = [&language](int first, int last) {
         QStringList entries;
         entries.reserve(last - first + 1);
         for (int number = first; number <= last; ++number)
-            entries.append(QString::number(number));
+            entries.append(language.toString(number));
         return entries;
     };
     cboDate->addItems(numbers(1, 31));
@@ -242,6 +247,11 @@ void frmMain::fillDateLists()
     cboDate->setCurrentIndex(0);
     cboMonth->setCurrentIndex(0);
     cboYear->setCurrentIndex(0);
+}
+
+int frmMain::chosenYear() const
+{
+    return FirstYear + cboYear->currentIndex();
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -266,8 +276,8 @@ void frmMain::bringToFront(BrandLabel label)
 
 bool frmMain::ValidateInput()
 {
-    const auto rejection = checkReadingInput(txtName->text(), cboDate->currentIndex(),
-                                             cboMonth->currentIndex(), cboYear->currentText().toInt());
+    const auto rejection =
+        checkReadingInput(txtName->text(), cboDate->currentIndex(), cboMonth->currentIndex(), chosenYear());
     if (!rejection)
         return true;
     emit inputRejected(*rejection);
@@ -280,8 +290,7 @@ void frmMain::cmdProceed_Click()
 {
     if (!ValidateInput())
         return;
-    const QDate birthDate(cboYear->currentText().toInt(), cboMonth->currentIndex() + 1,
-                          cboDate->currentIndex() + 1);
+    const QDate birthDate(chosenYear(), cboMonth->currentIndex() + 1, cboDate->currentIndex() + 1);
     emit readingRequested(readingForBirthDate(birthDate));
 }
 

@@ -54,6 +54,8 @@ private:
     QGroupBox* buildDetails(const FormStyle::Twips& twips, QWidget* client);
     QGroupBox* buildPromotions(const FormStyle::Twips& twips, QWidget* client);
     void fillDateLists();
+    // The year by its place in the list, whatever digits the list shows it in.
+    int chosenYear() const;
     bool ValidateInput();
 
     QLineEdit* txtName = nullptr;
