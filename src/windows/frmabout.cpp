@@ -61,7 +61,8 @@ frmAbout::frmAbout()
            "keywords and the other attributes that suit you."),
         this, "Label1");
     setForeground(Label1, DarkTeal);
-    Label1->setMinimumHeight(twips.y(855));
+    // The title and the description fill the design's height together, however tall the title's font.
+    Label1->setMinimumHeight(twips.y(1245 - 120) - Label2->sizeHint().height());
 
     LinkLabel* lblHomePage = makeWhiteLink(tr("Visit us at %1").arg(mainSiteHost()), this, "lblHomePage");
     lblHomePage->setMinimumSize(twips.size(4050, 195));
@@ -105,21 +106,19 @@ frmAbout::frmAbout()
     texts->addWidget(Label3, 4, 0, 1, 2);
     texts->addWidget(lblCobrand, 5, 1, Qt::AlignRight);
 
-    // The rule runs across the whole window, its two pixels centred on the design's line.
     auto* button = new QHBoxLayout;
     button->setContentsMargins(0, twips.y(2640 - 2550) - 1, twips.x(6225 - 6135), 0);
     button->addStretch();
     button->addWidget(cmdOK);
 
-    // The rule runs across the whole window, its two pixels centred on the design's line; it stands
-    // lower only when the texts above it need more room.
-    auto* window = new QGridLayout(this);
+    // The rule runs across the whole window, its two pixels centred on the design's line.
+    auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, twips.y(3045 - 2985));
     window->setSpacing(0);
-    window->addLayout(texts, 0, 0, Qt::AlignTop);
-    window->setRowMinimumHeight(0, twips.y(2550) - 1);
-    window->addWidget(Line2, 1, 0);
-    window->addLayout(button, 2, 0);
+    window->addLayout(texts);
+    window->addSpacing(twips.y(2550 - 2370) - 1);
+    window->addWidget(Line2);
+    window->addLayout(button);
     // The window takes the size of its layout: the design's at today's texts, more for longer ones.
     window->setSizeConstraint(QLayout::SetFixedSize);
 
