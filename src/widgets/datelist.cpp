@@ -8,6 +8,8 @@ DateList::DateList(const QString& purpose, QWidget* parent)
     : QComboBox(parent)
 {
     setAccessibleDescription(purpose);
+    // Measured once its entries are in, and not again when first shown, as Qt's default would.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void DateList::showPopup()
@@ -22,22 +24,19 @@ void DateList::showPopup()
     view()->setPalette(palette());
 }
 
-QSize DateList::sizeHint() const
-{
-    return roomForEntries(QComboBox::sizeHint());
-}
-
 QSize DateList::minimumSizeHint() const
 {
-    return roomForEntries(QComboBox::minimumSizeHint());
+    // No less than the widest entry whole; Qt would measure every entry once more to say the same.
+    return sizeHint();
 }
 
-QSize DateList::roomForEntries(QSize qtHint) const
+QSize DateList::sizeHint() const
 {
     // Qt's hint, which QComboBox works out once from the widest entry, leaves a few pixels to spare
     // around the field that the style draws the entry in; at the design's font that would make the
     // lists larger than the window's design, though each entry fits. The list asks for what that field
     // needs around Qt's measure of the entries: Qt's hint less what the style adds around them.
+    const QSize qtHint = QComboBox::sizeHint();
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QSize around = style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, 0), this);

@@ -19,7 +19,4 @@ public:
     // Room for the widest entry in the field the style draws it in, and no more.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-private:
-    QSize roomForEntries(QSize qtHint) const;
 };

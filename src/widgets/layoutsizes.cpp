@@ -15,6 +15,30 @@ void wrapToLayoutWidth(QLabel* label)
     label->setSizePolicy(policy);
 }
 
+bool wrapsToLayoutWidth(const QLabel* label)
+{
+    return label->wordWrap() && label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored;
+}
+
+QSize wrappedLabelHint(const QLabel* label)
+{
+    const QMargins margins = label->contentsMargins();
+    const int around = 2 * label->margin();
+    return QSize(label->minimumWidth(),
+                 label->fontMetrics().height() + margins.top() + margins.bottom() + around);
+}
+
+int LastHeightForWidth::get(const QLabel* label, int width, const std::function<int(int)>& measure) const
+{
+    if (width != m_width || label->text() != m_text || label->font() != m_font) {
+        m_height = measure(width);
+        m_width = width;
+        m_text = label->text();
+        m_font = label->font();
+    }
+    return m_height;
+}
+
 void setFrameLayout(QGroupBox* frame, QLayout* layout, const QMargins& fromEdges)
 {
     const QMargins style = frame->contentsMargins();

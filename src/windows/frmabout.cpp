@@ -4,6 +4,7 @@
 #include "widgets/formstyle.h"
 #include "widgets/layoutsizes.h"
 #include "widgets/linklabel.h"
+#include "widgets/wrappedlabel.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -19,9 +20,8 @@ const QColor LightOrange{255, 192, 128};
 
 QLabel* makeWrappingLabel(const QString& text, QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new WrappedLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    LayoutSizes::wrapToLayoutWidth(label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }

@@ -6,6 +6,7 @@
 #include "widgets/layoutsizes.h"
 #include "widgets/linklabel.h"
 #include "widgets/promotexts.h"
+#include "widgets/wrappedlabel.h"
 #include "windows/readingmenus.h"
 
 #include <QBoxLayout>
@@ -17,7 +18,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStackedLayout>
 
 using namespace FormStyle;
 using namespace LayoutSizes;
@@ -89,15 +89,14 @@ void frmMain::buildControls()
     Label3->setMinimumSize(twips.size(4470, 195));
     connect(Label3, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
 
-    auto* Label4 = new QLabel(tr("Halcyra tells you more about the interior design styles that suit "
-                                 "people of each zodiac sign: their design style and signature, "
-                                 "their favourite colours and the other design attributes that "
-                                 "make a home feel like their own."),
-                              client);
+    auto* Label4 = new WrappedLabel(tr("Halcyra tells you more about the interior design styles that suit "
+                                       "people of each zodiac sign: their design style and signature, "
+                                       "their favourite colours and the other design attributes that "
+                                       "make a home feel like their own."),
+                                    client);
     Label4->setObjectName(QStringLiteral("Label4(0)"));
     Label4->setFont(verdana(8.25, true));
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    wrapToLayoutWidth(Label4);
     Label4->setMinimumHeight(twips.y(1035));
     setForeground(Label4, DarkTeal);
 
@@ -209,18 +208,16 @@ QGroupBox* frmMain::buildPromotions(const Twips& twips, QWidget* client)
     lblCobrand = addTealLink(PromoTexts::coBrandInvitation(), fraFullBrand, QStringLiteral("lblCobrand"));
     lblFullBrand =
         addTealLink(PromoTexts::fullBrandInvitation(), fraFullBrand, QStringLiteral("lblFullBrand"));
-    // Both take the same place, one at a time, in a box that holds the longer of the two.
-    promotions = new QStackedLayout;
+    // Both take the same place, one at a time. The one hidden is left out of the layout, which so
+    // measures only the one shown; a stacked layout would measure both, again at every turn.
+    auto* place = new QGridLayout;
     for (LinkLabel* label : {lblCobrand, lblFullBrand}) {
         wrapToLayoutWidth(label);
         label->setMinimumHeight(twips.y(615));
         setBackground(label, Black);
-        promotions->addWidget(label);
+        place->addWidget(label, 0, 0);
     }
-    // A stacked layout has no margins of its own.
-    auto* frame = new QVBoxLayout;
-    frame->addLayout(promotions);
-    setFrameLayout(fraFullBrand, frame, {twips.x(120), twips.y(165), twips.x(120), twips.y(855 - 780)});
+    setFrameLayout(fraFullBrand, place, {twips.x(120), twips.y(165), twips.x(120), twips.y(855 - 780)});
     connect(lblCobrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::CoBrand); });
     connect(lblFullBrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::FullBrand); });
     return fraFullBrand;
@@ -271,7 +268,8 @@ void frmMain::bringToFront(BrandLabel label)
         return;
     // The label behind is hidden, which keeps it from the mouse, from the focus order and from a screen
     // reader, which would read it out as if it could be seen.
-    promotions->setCurrentWidget(front);
+    for (LinkLabel* link : {lblFullBrand, lblCobrand})
+        link->setVisible(link == front);
 }
 
 bool frmMain::ValidateInput()

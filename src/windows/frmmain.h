@@ -12,7 +12,6 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QStackedLayout;
 namespace FormStyle {
 class Twips;
 }
@@ -66,5 +65,4 @@ private:
     QPushButton* cmdOpen = nullptr;
     LinkLabel* lblFullBrand = nullptr;
     LinkLabel* lblCobrand = nullptr;
-    QStackedLayout* promotions = nullptr;
 };
