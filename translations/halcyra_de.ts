@@ -1374,7 +1374,7 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
     <message>
         <source>Birth Day</source>
         <comment>label before the three date lists</comment>
-        <translation>Geboren</translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Birth Day</source>

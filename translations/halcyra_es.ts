@@ -1220,7 +1220,7 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Más detalles aquí</translation>
+        <translation>Haz clic aquí para saber más</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1374,7 +1374,7 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
     <message>
         <source>Birth Day</source>
         <comment>label before the three date lists</comment>
-        <translation>Fecha</translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>Birth Day</source>
