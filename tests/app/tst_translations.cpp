@@ -390,6 +390,8 @@ private slots:
             auto* result = fixture.load<frmHalcyraResult>();
             const QDate onTheCusp = QDate::fromString(sign, Qt::ISODate);
             result->setReading(onTheCusp.isValid() ? readingForBirthDate(onTheCusp) : *readingOf(sign));
+            // Laid out as it shows.
+            QVERIFY(fixture.show(result));
             auto* tabs = WindowFixture::control<QTabBar>(result, "TS");
             QStringList clipped;
             for (const int page : {0, 1}) {
