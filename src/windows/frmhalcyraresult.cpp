@@ -85,16 +85,34 @@ QMargins insideFrame(const QWidget* frame, const QMargins& designed)
             std::max(0, designed.right() - edge.right()), std::max(0, designed.bottom() - edge.bottom())};
 }
 
+// The columns both pages start with: the captions, and the values that stand beside them.
+enum PageColumn
+{
+    Captions,
+    CaptionGap,
+    Values,
+};
+
+// The design page's boxes across the page span the captions and the values; after them comes its far side.
+constexpr int DesignAcross = Values + 1;
+constexpr int DesignFarSide = Values + 1;
+
 // A page's grid, with the design's margin at the captions' side and at the far side; where the design
 // leaves more room at the far side than at the near one, beyond the right of its widest boxes, an empty
 // column takes the difference: a layout's margins stay where they are right to left, its columns change
-// sides.
-QGridLayout* makePageGrid(QFrame* page, const Twips& twips, int top, int boxesRight, int farColumn)
+// sides. The values beside the captions start at the design's one left (in twips), and at least a margin
+// away from a longer caption.
+QGridLayout* makePageGrid(QFrame* page, const Twips& twips, int top, int valueLeft, int boxesRight,
+                          int farColumn)
 {
     auto* grid = new QGridLayout(page);
     grid->setSpacing(0);
     const int side = twips.x(CaptionLeft);
     grid->setContentsMargins(side, top, side, 0);
+    grid->setColumnMinimumWidth(Captions, twips.x(valueLeft) - side - side);
+    grid->setColumnMinimumWidth(CaptionGap, side);
+    // More room than the page needs goes to the values.
+    grid->setColumnStretch(Values, 1);
     grid->setColumnMinimumWidth(farColumn, twips.x(PageRect[2]) - boxesRight - side);
     return grid;
 }
@@ -333,18 +351,13 @@ void frmHalcyraResult::buildDesignPage()
         {12, 1680, 1920}, {16, 2640, 2880}, {17, 3360, 3600},
     };
     static_assert(std::size(Rows) == std::size(ReadingCaptions::DesignPage));
-    // The values beside the captions start at the design's one left, whatever the captions' widths.
     constexpr int ValueLeft = 3480;
     // Below the paragraphs, the cusp note and its link, for a reading on the cusp.
     constexpr int CuspNoteTops[] = {4140, 4800};
-    constexpr int ValueColumn = 1;
 
     const Twips twips(this);
-    QGridLayout* grid = makePageGrid(fraDesign, twips, twips.y(Rows[0].captionTop),
-                                     twips.x(CaptionLeft) + twips.x(DesignBoxWidth), 2);
-    grid->setColumnMinimumWidth(0, twips.x(ValueLeft) - twips.x(CaptionLeft));
-    // More room than the page needs goes to the values, and below everything.
-    grid->setColumnStretch(ValueColumn, 1);
+    QGridLayout* grid = makePageGrid(fraDesign, twips, twips.y(Rows[0].captionTop), ValueLeft,
+                                     twips.x(CaptionLeft) + twips.x(DesignBoxWidth), DesignFarSide);
     QList<int> tops;
     for (std::size_t r = 0; r < std::size(Rows); ++r) {
         const Row& row = Rows[r];
@@ -359,12 +372,12 @@ void frmHalcyraResult::buildDesignPage()
         QLabel* shown = nullptr;
         if (row.valueTop == row.captionTop) {
             shown = makeValue(fraDesign, value, value == ReadingValue::DesignSunSign);
-            addValue(grid, shown, captionRow, ValueColumn);
+            addValue(grid, shown, captionRow, Values);
         } else {
             tops << row.valueTop;
             shown = paragraph ? makeWrappingValue(fraDesign, value, twips.size(DesignBoxWidth, 435))
                               : makeValue(fraDesign, value, false);
-            addValue(grid, shown, captionRow + 1, 0, 2);
+            addValue(grid, shown, captionRow + 1, Captions, DesignAcross);
         }
         caption->setBuddy(shown);
     }
@@ -392,12 +405,12 @@ void frmHalcyraResult::buildSunSignPage()
     constexpr int TraitBoxLefts[] = {CaptionLeft, 4740};
     constexpr int TraitBoxTop = 4150;
     constexpr QSize TraitBoxSize{4400, 855};
-    enum Column
+    // After the values, a gap as wide as the page's margin, and the picture.
+    enum SunSignColumn
     {
-        Captions,
-        Values,
+        ValueGap = Values + 1,
         Picture,
-        FarSide
+        FarSide,
     };
 
     const Twips twips(this);
@@ -405,12 +418,13 @@ void frmHalcyraResult::buildSunSignPage()
         twips.rect(TraitBoxLefts[0], TraitBoxTop, TraitBoxSize.width(), TraitBoxSize.height());
     const QRect rightBox =
         twips.rect(TraitBoxLefts[1], TraitBoxTop, TraitBoxSize.width(), TraitBoxSize.height());
-    QGridLayout* grid = makePageGrid(fraSunSign, twips, twips.y(150), rightBox.right() + 1, FarSide);
+    QGridLayout* grid =
+        makePageGrid(fraSunSign, twips, twips.y(150), ValueLeft, rightBox.right() + 1, FarSide);
     grid->setContentsMargins(grid->contentsMargins() +
                              QMargins(0, 0, 0, twips.y(PageRect[3]) - rightBox.bottom() - 1));
-    grid->setColumnMinimumWidth(Captions, twips.x(ValueLeft) - twips.x(CaptionLeft));
-    grid->setColumnMinimumWidth(Values, twips.x(PictureRect[0]) - twips.x(ValueLeft));
-    grid->setColumnStretch(Values, 1);
+    const int gap = twips.x(CaptionLeft);
+    grid->setColumnMinimumWidth(Values, twips.x(PictureRect[0]) - twips.x(ValueLeft) - gap);
+    grid->setColumnMinimumWidth(ValueGap, gap);
     QList<int> tops;
     for (const auto& [value, text] : ReadingCaptions::SunSignPage) {
         const int k = int(value);
@@ -420,7 +434,7 @@ void frmHalcyraResult::buildSunSignPage()
         grid->addWidget(caption, k, Captions, Qt::AlignLeft | Qt::AlignTop);
         QLabel* shown = famousPersons ? makeWrappingValue(fraSunSign, value, twips.size(7100, 405))
                                       : makeValue(fraSunSign, value, value == ReadingValue::SunSign);
-        addValue(grid, shown, k, Values, famousPersons ? 2 : 1);
+        addValue(grid, shown, k, Values, famousPersons ? Picture - Values + 1 : 1);
         caption->setBuddy(shown);
         // The caption keeps its spelling on screen; a screen reader says the word.
         if (value == ReadingValue::RulingPlanet)
@@ -449,7 +463,7 @@ void frmHalcyraResult::buildSunSignPage()
     // The two trait boxes side by side, each under its caption, sharing the page's width.
     auto* traitsGrid = new QGridLayout;
     traitsGrid->setSpacing(0);
-    grid->addLayout(traitsGrid, traitsRow, Captions, 1, FarSide);
+    grid->addLayout(traitsGrid, traitsRow, Captions, 1, Picture + 1);
     traitsGrid->setHorizontalSpacing(rightBox.left() - leftBox.right() - 1);
     traitsGrid->setRowMinimumHeight(0, leftBox.top() - twips.y(TraitsTop));
     const auto& TraitCaptions = ReadingCaptions::Traits;
@@ -489,9 +503,9 @@ void frmHalcyraResult::buildCuspNote()
     lblCusp->setObjectName(QStringLiteral("lblCusp"));
     DesignSizes::wrapInBox(lblCusp, twips.size(DesignBoxWidth, 615));
     lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(lblCusp, m_cuspNoteRow, 0, 1, 2, Qt::AlignTop);
+    grid->addWidget(lblCusp, m_cuspNoteRow, Captions, 1, DesignAcross, Qt::AlignTop);
     lblOtherSign = addTealLink(QString(), fraDesign, QStringLiteral("lblOtherSign"));
-    grid->addWidget(lblOtherSign, m_cuspNoteRow + 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(lblOtherSign, m_cuspNoteRow + 1, Captions, 1, DesignAcross, Qt::AlignLeft | Qt::AlignTop);
     connect(lblOtherSign, &LinkLabel::clicked, this, &frmHalcyraResult::otherSignRequested);
     setTabOrder(TS, lblOtherSign);
     setTabOrder(lblOtherSign, cmdBack);
