@@ -19,9 +19,6 @@ void setRowTops(QGridLayout* grid, const FormStyle::Twips& twips, const QList<in
 void wrapInBox(QLabel* label, QSize box)
 {
     label->setWordWrap(true);
-    // A wrapping label asks for a width from its text, about eighty characters; its width is the
-    // layout's to give, so that it wraps rather than widens the window.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumSize(box);
 }
 

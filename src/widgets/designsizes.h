@@ -20,7 +20,10 @@ namespace DesignSizes {
 // caller (none, for rows set this way).
 void setRowTops(QGridLayout* grid, const FormStyle::Twips& twips, const QList<int>& tops, int firstRow = 0);
 
-// A label whose text wraps inside a box as wide as the layout makes it, at least the design's box.
+// A label whose text wraps inside a box as wide as the layout makes it, at least the design's box, and as
+// tall as the text needs at that width. A QLabel would ask for a width from its text, about eighty
+// characters, and widen the window rather than wrap: the label is to be a Measured one, which asks for no
+// more than its box.
 void wrapInBox(QLabel* label, QSize box);
 
 // Buttons of the design's size, or all as much larger as the longest text needs, so that buttons that

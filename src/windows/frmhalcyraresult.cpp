@@ -8,6 +8,7 @@
 #include "widgets/designsizes.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
+#include "widgets/measuredlabel.h"
 #include "widgets/pagestack.h"
 #include "widgets/promotexts.h"
 #include "windows/readingmenus.h"
@@ -59,9 +60,13 @@ constexpr int ButtonLeft = 8400;
 constexpr int ButtonTops[] = {5975, 6375};
 constexpr QSize ButtonSize{1000, 350};
 constexpr int ClientHeight = 6780;
-// On both pages, the captions' left; on the design page, the width of the boxes across the page.
+// On both pages, the captions' left; on the design page, the width of the boxes across the page, and
+// below the paragraphs, the cusp note and its link, for a reading on the cusp.
 constexpr int CaptionLeft = 120;
 constexpr int DesignBoxWidth = 8955;
+constexpr int CuspNoteTop = 4140;
+constexpr int CuspNoteHeight = 615;
+constexpr int OtherSignTop = 4800;
 
 // A page on the stack that holds it, in the page's colours.
 QFrame* makePage(PageStack* stack, const char* name)
@@ -117,6 +122,13 @@ QGridLayout* makePageGrid(QFrame* page, const Twips& twips, int top, int valueLe
     return grid;
 }
 
+Measured<LinkLabel>* makeTealLink(const QString& text, QWidget* parent, const char* name)
+{
+    auto* link = new Measured<LinkLabel>(text, parent);
+    styleTealLink(link, QLatin1String(name));
+    return link;
+}
+
 QPushButton* makeGreyButton(QWidget* parent, const QString& text, const char* name)
 {
     auto* button = new QPushButton(text, parent);
@@ -134,7 +146,6 @@ frmHalcyraResult::frmHalcyraResult()
     buildControls();
     // The window takes the size its controls ask for, in any language and at any font.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    centreOnScreen(this);
     // It opens on the design page.
     TS->setCurrentIndex(DesignTab);
     TS_Click();
@@ -227,8 +238,8 @@ void frmHalcyraResult::buildControls()
     rows->setContentsMargins(strip.left(), 0, strip.left(), twips.y(ClientHeight) - brandBox.bottom() - 1);
 
     auto* Label61 =
-        addTealLink(tr("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
-                    client, QStringLiteral("Label61"));
+        makeTealLink(tr("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
+                     client, "Label61");
     rows->addWidget(Label61, 0, 0, Qt::AlignTop);
     rows->setRowMinimumHeight(0, strip.top());
     connect(Label61, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
@@ -248,8 +259,7 @@ void frmHalcyraResult::buildControls()
     brand->setContentsMargins(
         insideFrame(fraFullBrand, QMargins(brandText.left(), brandText.top(), brandText.left(),
                                            brandBox.height() - brandText.bottom() - 1)));
-    auto* lblCobrand =
-        addTealLink(PromoTexts::coBrandInvitation(), fraFullBrand, QStringLiteral("lblCobrand"));
+    auto* lblCobrand = makeTealLink(PromoTexts::coBrandInvitation(), fraFullBrand, "lblCobrand");
     DesignSizes::wrapInBox(lblCobrand, brandText.size());
     setBackground(lblCobrand, Black);
     brand->addWidget(lblCobrand);
@@ -352,8 +362,7 @@ void frmHalcyraResult::buildDesignPage()
     };
     static_assert(std::size(Rows) == std::size(ReadingCaptions::DesignPage));
     constexpr int ValueLeft = 3480;
-    // Below the paragraphs, the cusp note and its link, for a reading on the cusp.
-    constexpr int CuspNoteTops[] = {4140, 4800};
+    constexpr int ParagraphHeight = 435;
 
     const Twips twips(this);
     QGridLayout* grid = makePageGrid(fraDesign, twips, twips.y(Rows[0].captionTop), ValueLeft,
@@ -375,14 +384,18 @@ void frmHalcyraResult::buildDesignPage()
             addValue(grid, shown, captionRow, Values);
         } else {
             tops << row.valueTop;
-            shown = paragraph ? makeWrappingValue(fraDesign, value, twips.size(DesignBoxWidth, 435))
-                              : makeValue(fraDesign, value, false);
+            shown = paragraph
+                        ? makeWrappingValue(fraDesign, value, twips.size(DesignBoxWidth, ParagraphHeight))
+                        : makeValue(fraDesign, value, false);
             addValue(grid, shown, captionRow + 1, Captions, DesignAcross);
+            // Below a paragraph, the room the design leaves, also when it runs to more lines.
+            if (paragraph)
+                tops << row.valueTop + ParagraphHeight;
         }
         caption->setBuddy(shown);
     }
     m_cuspNoteRow = int(tops.size());
-    tops << CuspNoteTops[0] << CuspNoteTops[1] << PageRect[3];
+    tops << CuspNoteTop << CuspNoteTop + CuspNoteHeight << OtherSignTop << PageRect[3];
     DesignSizes::setRowTops(grid, twips, tops, 0);
     grid->setRowStretch(int(tops.size()), 1);
     setResultText(ReadingValue::DesignSunSign, sampleSignName());
@@ -401,6 +414,8 @@ void frmHalcyraResult::buildSunSignPage()
     }());
     constexpr int ValueLeft = 2040;
     constexpr int PictureRect[] = {6140, 220, 3000, 3000};
+    constexpr int FamousPersonsTop = 3360;
+    constexpr int FamousPersonsHeight = 405;
     constexpr int TraitsTop = 3840;
     constexpr int TraitBoxLefts[] = {CaptionLeft, 4740};
     constexpr int TraitBoxTop = 4150;
@@ -429,17 +444,20 @@ void frmHalcyraResult::buildSunSignPage()
     for (const auto& [value, text] : ReadingCaptions::SunSignPage) {
         const int k = int(value);
         const bool famousPersons = value == ReadingValue::FamousPersons;
-        tops << (famousPersons ? 3360 : 150 + 356 * k);
+        tops << (famousPersons ? FamousPersonsTop : 150 + 356 * k);
         QLabel* caption = makeCaption(fraSunSign, indexedName("lblCaption", k), ReadingCaptions::shown(text));
         grid->addWidget(caption, k, Captions, Qt::AlignLeft | Qt::AlignTop);
-        QLabel* shown = famousPersons ? makeWrappingValue(fraSunSign, value, twips.size(7100, 405))
-                                      : makeValue(fraSunSign, value, value == ReadingValue::SunSign);
+        QLabel* shown = famousPersons
+                            ? makeWrappingValue(fraSunSign, value, twips.size(7100, FamousPersonsHeight))
+                            : makeValue(fraSunSign, value, value == ReadingValue::SunSign);
         addValue(grid, shown, k, Values, famousPersons ? Picture - Values + 1 : 1);
         caption->setBuddy(shown);
         // The caption keeps its spelling on screen; a screen reader says the word.
         if (value == ReadingValue::RulingPlanet)
             caption->setAccessibleName(tr("Ruling Planet"));
     }
+    // Below the famous persons, the room the design leaves, also when they run to more lines.
+    tops << FamousPersonsTop + FamousPersonsHeight;
     const int traitsRow = int(tops.size());
     tops << TraitsTop;
     DesignSizes::setRowTops(grid, twips, tops);
@@ -499,13 +517,14 @@ void frmHalcyraResult::buildCuspNote()
 {
     const Twips twips(this);
     auto* grid = static_cast<QGridLayout*>(fraDesign->layout());
-    lblCusp = new QLabel(fraDesign);
+    lblCusp = new MeasuredLabel(fraDesign);
     lblCusp->setObjectName(QStringLiteral("lblCusp"));
-    DesignSizes::wrapInBox(lblCusp, twips.size(DesignBoxWidth, 615));
+    lblCusp->setTextFormat(Qt::PlainText);
+    DesignSizes::wrapInBox(lblCusp, twips.size(DesignBoxWidth, CuspNoteHeight));
     lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(lblCusp, m_cuspNoteRow, Captions, 1, DesignAcross, Qt::AlignTop);
-    lblOtherSign = addTealLink(QString(), fraDesign, QStringLiteral("lblOtherSign"));
-    grid->addWidget(lblOtherSign, m_cuspNoteRow + 1, Captions, 1, DesignAcross, Qt::AlignLeft | Qt::AlignTop);
+    lblOtherSign = makeTealLink(QString(), fraDesign, "lblOtherSign");
+    grid->addWidget(lblOtherSign, m_cuspNoteRow + 2, Captions, 1, DesignAcross, Qt::AlignLeft | Qt::AlignTop);
     connect(lblOtherSign, &LinkLabel::clicked, this, &frmHalcyraResult::otherSignRequested);
     setTabOrder(TS, lblOtherSign);
     setTabOrder(lblOtherSign, cmdBack);
@@ -513,8 +532,9 @@ void frmHalcyraResult::buildCuspNote()
 
 QLabel* frmHalcyraResult::makeCaption(QWidget* page, const QString& name, const QString& caption)
 {
-    auto* label = new QLabel(caption, page);
+    auto* label = new MeasuredLabel(caption, page);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(verdana(8.25, true));
     setForeground(label, Grey);
     return label;
@@ -522,8 +542,9 @@ QLabel* frmHalcyraResult::makeCaption(QWidget* page, const QString& name, const 
 
 QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold)
 {
-    auto* label = new QLabel(sampleValue(), page);
+    auto* label = new MeasuredLabel(sampleValue(), page);
     label->setObjectName(indexedName("lblResult", int(value)));
+    label->setTextFormat(Qt::PlainText);
     // In the page's colour, and in its font (the client area's) but for the bold ones. Setting what a
     // label would take on anyway was nearly a tenth of the work of building the window.
     if (bold)
@@ -608,6 +629,17 @@ void frmHalcyraResult::setSignPicture(const QString& drawing)
     const QPixmap picture = SignPicture::draw(drawing, devicePixelRatioF());
     if (!picture.isNull())
         picSunSign->setPixmap(picture);
+}
+
+void frmHalcyraResult::showEvent(QShowEvent* event)
+{
+    // Centred at the size of the reading it first shows, which it takes as it shows: laying the window
+    // out for the sample texts it is built with would be work thrown away.
+    if (!m_centred) {
+        m_centred = true;
+        centreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void frmHalcyraResult::closeEvent(QCloseEvent* event)

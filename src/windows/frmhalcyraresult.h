@@ -51,6 +51,7 @@ signals:
     void closing();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -85,4 +86,5 @@ private:
     std::array<QPlainTextEdit*, TraitCount> txtTraits{};
     // The design page's rows that the cusp note takes, built with the note.
     int m_cuspNoteRow = 0;
+    bool m_centred = false;
 };
