@@ -146,9 +146,10 @@ frmHalcyraResult::frmHalcyraResult()
     buildControls();
     // The window takes the size its controls ask for, in any language and at any font.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // It opens on the design page.
+    // It opens on the design page, which shows with the window: shown before, it would be laid out at
+    // once, at a size it never has.
     TS->setCurrentIndex(DesignTab);
-    TS_Click();
+    fraSunSign->hide();
 }
 
 void frmHalcyraResult::setReading(const Reading& reading)
