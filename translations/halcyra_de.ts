@@ -1326,7 +1326,7 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Sichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Ruling Planet</source>

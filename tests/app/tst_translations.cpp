@@ -654,6 +654,8 @@ private slots:
             useTimeZone("XST-2");
             auto* result = fixture.load<frmHalcyraResult>();
             result->setReading(onTheCusp.isValid() ? readingForBirthDate(onTheCusp) : *readingOf(sign));
+            // Laid out as it shows.
+            QVERIFY(fixture.show(result));
             auto* tabs = WindowFixture::control<QTabBar>(result, "TS");
             QStringList clipped;
             for (const int page : {0, 1}) {
