@@ -147,10 +147,11 @@ QStringList overlappingTexts(QWidget* window)
     return overlapping;
 }
 
-// A text without the marks that set its direction, which are not drawn.
+// A text without the marks that set its direction, which are not drawn: those of the translations, and
+// the embeddings that pdftotext wraps each right-to-left letter it reads in.
 QString withoutDirectionMarks(QString text)
 {
-    for (const char16_t mark : {u'\u200F', u'\u202E', u'\u202C'})
+    for (const char16_t mark : {u'\u200F', u'\u202A', u'\u202B', u'\u202E', u'\u202C'})
         text.remove(QChar(mark));
     return text;
 }
@@ -160,8 +161,12 @@ QString withoutDirectionMarks(QString text)
 // right to left each is drawn as the other.
 QString asExtracted(const QString& text)
 {
-    QString drawn = withoutDirectionMarks(text);
-    drawn.removeIf([](QChar character) { return character.isSpace(); });
+    // An Arabic letter comes back in the form it is drawn in, at the start, middle or end of its word, and
+    // a vowel mark drawn stacked on another, as a shadda with its kasra, in one glyph that names no letter.
+    QString drawn = withoutDirectionMarks(text).normalized(QString::NormalizationForm_KC);
+    drawn.removeIf([](QChar character) {
+        return character.isSpace() || character.category() == QChar::Mark_NonSpacing;
+    });
     for (const auto& [opening, closing] : {std::pair{u'[', u']'}, {u'(', u')'}, {u'{', u'}'}, {u'<', u'>'}})
         drawn.replace(QChar(closing), QChar(opening));
     return drawn;
@@ -188,11 +193,17 @@ QStringList textsMissingFromPdf(const ReadingDocument& document)
         texts << trait.caption << trait.value;
     const QString extracted = asExtracted(exported);
     // A text of runs in both directions, as a right-to-left one whose placeholders' arguments read from
-    // left to right, is drawn run by run in the order the runs stand on the line.
+    // left to right, is drawn run by run in the order the runs stand on the line. In a right-to-left
+    // line each number is such a run too: "8, 9" stands there as "9 ,8", and the day of a date broken
+    // after it ends the first line on the left while its month and year start the next on the right.
     static const QRegularExpression directionMark(QStringLiteral("[\\x{200F}\\x{202E}\\x{202C}]"));
+    static const QRegularExpression directionMarkOrNumber(
+        QStringLiteral("[\\x{200F}\\x{202E}\\x{202C}]|(?<=\\p{Nd})(?!\\p{Nd})|(?<!\\p{Nd})(?=\\p{Nd})"));
+    const QRegularExpression& runEdge =
+        document.direction() == Qt::RightToLeft ? directionMarkOrNumber : directionMark;
     QStringList missing;
     for (const QString& text : texts) {
-        const QStringList runs = text.split(directionMark, Qt::SkipEmptyParts);
+        const QStringList runs = text.split(runEdge, Qt::SkipEmptyParts);
         if (!std::all_of(runs.begin(), runs.end(),
                          [&extracted](const QString& run) { return extracted.contains(asExtracted(run)); }))
             missing << text;

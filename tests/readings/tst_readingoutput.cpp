@@ -186,7 +186,8 @@ private slots:
 
     // In a large font the reading takes several pages, but every caption stays on the page of its value,
     // a section's name on the page of its first caption, and a paragraph too long for a page goes on
-    // over the next one, whole and with its caption on the page of its first line.
+    // over the next one, whole and with its caption on the page of its first line. A word wider than its
+    // place ("Compatibility" from 28 points) is broken over lines rather than run into the next place.
     void aCaptionNeverEndsAPageWithoutItsValue_data()
     {
         QTest::addColumn<qreal>("pointSize");
@@ -206,6 +207,10 @@ private slots:
         for (const auto& text : texts) {
             QVERIFY(text.page >= 0 && text.page < laidOut.pages->pageCount());
             QVERIFY2(laidOut.body.contains(text.rect), qPrintable(text.text));
+            QCOMPARE(QString(text.lines).remove(QRegularExpression(QStringLiteral("\\s"))),
+                     QString(text.text).remove(QRegularExpression(QStringLiteral("\\s"))));
+            for (const QRectF& line : lineRects(text, laidOut.writer))
+                QVERIFY2(line.right() <= text.rect.right(), qPrintable(text.lines));
         }
 
         qsizetype next = 0;
