@@ -46,6 +46,17 @@ qsizetype keptLength(const QString& text, qsizetype at, bool* placeholder)
     return match.capturedLength(0);
 }
 
+// Padding of the given length in words of a few letters, as a real language's longer text would be:
+// one unbroken run would be a single word four tenths as long as the text, which no line can wrap.
+QString padding(qsizetype length)
+{
+    constexpr qsizetype WordLength = 8;
+    QString padded(length, QLatin1Char('~'));
+    for (qsizetype at = WordLength; at < length - 1; at += WordLength + 1)
+        padded[at] = QLatin1Char(' ');
+    return padded;
+}
+
 } // namespace
 
 QString pseudoText(const QString& english, PseudoDirection direction)
@@ -83,8 +94,8 @@ QString pseudoText(const QString& english, PseudoDirection direction)
     }
     // About 40 % longer, the brackets and the space before the padding included.
     const qsizetype longer = (english.size() * 4 + 9) / 10;
-    pseudo += QLatin1Char(' ') + QString(qMax<qsizetype>(1, longer - 3), QLatin1Char('~')) +
-              QLatin1Char(']') + closeLine + tail;
+    pseudo +=
+        QLatin1Char(' ') + padding(qMax<qsizetype>(1, longer - 3)) + QLatin1Char(']') + closeLine + tail;
     pseudo.replace(QString(RightToLeftOverride) + PopDirectionalFormatting, QString());
     return pseudo;
 }
