@@ -34,6 +34,9 @@ if [ "$mode" = test ]; then
     packages+=(desktop-file-utils appstream dpkg-dev file)
     # The tools that read back an exported reading's PDF.
     packages+=(poppler-utils)
+    # The faces besides DejaVu Sans that a desktop may stand in for Verdana, in which every text must fit too
+    # (tests/fonts).
+    packages+=(fonts-liberation2 fonts-noto-core)
     # A Wayland desktop of the tests' own, with no screen, where the whole program runs natively.
     packages+=(weston)
     # How a desktop finds the file type of saved readings, and the program that opens them.

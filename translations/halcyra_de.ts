@@ -177,19 +177,19 @@
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
-        <translation>Programme wie Halcyra gibt es nur dank Nutzern wie dir. Am besten unterstützt du uns, wenn du regelmäßig das Orvane Forum auf %1 besuchst und mitdiskutierst.</translation>
+        <translation>Programme wie Halcyra können nur mit der Unterstützung von Nutzern wie dir entstehen und auf dem neuesten Stand bleiben. Am besten gibst du uns diese Unterstützung, indem du regelmäßig das Orvane Forum auf %1 besuchst und dich an all seinen Diskussionen beteiligst.</translation>
     </message>
     <message>
         <source>Please visit the Orvane Forum at %1 regularly and take part in its discussions. Without your visits and your posts we cannot keep maintaining these free programs, so please drop in and have your say.</source>
-        <translation>Bitte besuch regelmäßig das Orvane Forum auf %1 und diskutiere mit. Ohne deine Besuche und Beiträge können wir diese kostenlosen Programme nicht weiter pflegen. Schau also vorbei!</translation>
+        <translation>Bitte besuch regelmäßig das Orvane Forum auf %1 und beteilige dich an seinen Diskussionen. Ohne deine Besuche und Beiträge können wir diese kostenlosen Programme nicht weiter pflegen. Also schau bitte vorbei und rede mit!</translation>
     </message>
     <message>
         <source>The Orvane Forum at %1 is a free online discussion forum on esoteric subjects. Please do visit it regularly and so help us to maintain this program.</source>
-        <translation>Das Orvane Forum auf %1 ist ein kostenloses Online-Forum zu esoterischen Themen. Bitte besuch es regelmäßig und hilf uns so, dieses Programm zu pflegen.</translation>
+        <translation>Das Orvane Forum auf %1 ist ein kostenloses Online-Diskussionsforum zu esoterischen Themen. Bitte besuch es regelmäßig und hilf uns so, dieses Programm zu pflegen.</translation>
     </message>
     <message>
         <source>The Orvane Forum at %1 needs your help. Every time you visit it and take part in one of its discussions, you help us to maintain this program and to develop more free programs like it.</source>
-        <translation>Das Orvane Forum auf %1 braucht deine Hilfe. Mit jedem Besuch und jedem Beitrag hilfst du uns, dieses Programm zu pflegen und weitere kostenlose Programme zu entwickeln.</translation>
+        <translation>Das Orvane Forum auf %1 braucht deine Hilfe. Jedes Mal, wenn du es besuchst und dich an einer seiner Diskussionen beteiligst, hilfst du uns, dieses Programm zu pflegen und weitere kostenlose Programme wie dieses zu entwickeln.</translation>
     </message>
 </context>
 <context>
@@ -1259,7 +1259,7 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
     </message>
     <message>
         <source>Orvane makes free programs on a wide range of subjects: astrology, numerology, tarot, feng shui, interior design, dream meanings, love and compatibility, names and birthdays, and many more besides. Each one is small, quick to download and simple to use. There is nothing to learn and nothing to set up: type in a name or a date, press a button and read what it has to tell you. Every program is free to keep and no registration is needed. If you have enjoyed Halcyra, tell your family and friends about our programs and share them with everyone you know. The more people use them, the more new programs we can make.</source>
-        <translation>Orvane entwickelt kostenlose Programme zu vielen Themen: Astrologie, Numerologie, Tarot, Feng Shui, Einrichtung, Traumdeutung, Liebe und Partnerschaft, Namen und Geburtstage und mehr. Jedes ist klein, schnell geladen und leicht zu bedienen: Namen oder Datum eingeben, klicken und lesen, was das Programm dir sagt. Alle sind kostenlos und ohne Registrierung. Wenn dir Halcyra gefallen hat, erzähl Familie und Freunden davon und teile unsere Programme. Je mehr Menschen sie nutzen, desto mehr neue Programme können wir entwickeln.</translation>
+        <translation>Orvane entwickelt kostenlose Programme zu den verschiedensten Themen: Astrologie, Numerologie, Tarot, Feng Shui, Inneneinrichtung, Traumdeutung, Liebe und Partnerschaft, Namen und Geburtstage und vieles mehr. Jedes ist klein, schnell heruntergeladen und einfach zu bedienen. Es gibt nichts zu lernen und nichts einzurichten: Gib einen Namen oder ein Datum ein, klick auf eine Schaltfläche und lies, was das Programm dir zu sagen hat. Jedes Programm darfst du kostenlos behalten, und eine Registrierung ist nicht nötig. Wenn dir Halcyra gefallen hat, erzähl deiner Familie und deinen Freunden von unseren Programmen und teile sie mit allen, die du kennst. Je mehr Menschen sie nutzen, desto mehr neue Programme können wir entwickeln.</translation>
     </message>
     <message>
         <source>Click Here To See All Our Programs</source>
@@ -1326,7 +1326,7 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Sichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
@@ -1374,7 +1374,7 @@ Dieser Ordner ist schreibgeschützt. Bitte wähle einen anderen Ordner.</transla
     <message>
         <source>Birth Day</source>
         <comment>label before the three date lists</comment>
-        <translation>Geboren</translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Birth Day</source>

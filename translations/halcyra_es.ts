@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>The Orvane Forum at %1 is a free online discussion forum on esoteric subjects. Please do visit it regularly and so help us to maintain this program.</source>
-        <translation>El Orvane Forum, en %1, es un foro de debate gratuito sobre temas esotéricos. Visítalo a menudo y así nos ayudarás a mantener este programa.</translation>
+        <translation>El Orvane Forum, en %1, es un foro de debate en línea gratuito sobre temas esotéricos. Visítalo a menudo, por favor, y así nos ayudarás a mantener este programa.</translation>
     </message>
     <message>
         <source>The Orvane Forum at %1 needs your help. Every time you visit it and take part in one of its discussions, you help us to maintain this program and to develop more free programs like it.</source>
@@ -1220,7 +1220,7 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Más detalles aquí</translation>
+        <translation>Haz clic aquí para saber más</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1374,7 +1374,7 @@ Esta carpeta está protegida contra escritura. Elige otra carpeta.</translation>
     <message>
         <source>Birth Day</source>
         <comment>label before the three date lists</comment>
-        <translation>Fecha</translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>Birth Day</source>

@@ -177,19 +177,19 @@
     <name>FarewellTexts</name>
     <message>
         <source>Programs like Halcyra can only be made, and kept up to date, with the support of users like you. The best way to give us that support is to visit the Orvane Forum at %1 regularly, and to join in all its discussions.</source>
-        <translation>Des programmes comme Halcyra n&apos;existent que grâce à des utilisateurs comme vous. Le meilleur moyen de nous soutenir&#xa0;: visiter souvent Orvane Forum sur %1 et participer à ses discussions.</translation>
+        <translation>Des programmes comme Halcyra ne peuvent être créés et tenus à jour qu&apos;avec le soutien d&apos;utilisateurs comme vous. Le meilleur moyen de nous apporter ce soutien est de visiter régulièrement Orvane Forum sur %1 et de participer à toutes ses discussions.</translation>
     </message>
     <message>
         <source>Please visit the Orvane Forum at %1 regularly and take part in its discussions. Without your visits and your posts we cannot keep maintaining these free programs, so please drop in and have your say.</source>
-        <translation>Venez souvent sur Orvane Forum (%1) et participez aux discussions. Sans vos visites et vos messages, nous ne pourrons pas faire vivre ces programmes gratuits&#xa0;: passez donner votre avis&#xa0;!</translation>
+        <translation>Merci de venir régulièrement sur Orvane Forum (%1) et de participer à ses discussions. Sans vos visites et vos messages, nous ne pouvons pas continuer à faire vivre ces programmes gratuits&#xa0;: passez donc donner votre avis&#xa0;!</translation>
     </message>
     <message>
         <source>The Orvane Forum at %1 is a free online discussion forum on esoteric subjects. Please do visit it regularly and so help us to maintain this program.</source>
-        <translation>Orvane Forum (%1) est un forum de discussion gratuit consacré à l&apos;ésotérisme. Visitez-le régulièrement&#xa0;: vous nous aiderez ainsi à faire vivre ce programme.</translation>
+        <translation>Orvane Forum (%1) est un forum de discussion en ligne gratuit consacré aux sujets ésotériques. Visitez-le régulièrement, nous vous en prions&#xa0;: vous nous aiderez ainsi à faire vivre ce programme.</translation>
     </message>
     <message>
         <source>The Orvane Forum at %1 needs your help. Every time you visit it and take part in one of its discussions, you help us to maintain this program and to develop more free programs like it.</source>
-        <translation>Orvane Forum (%1) a besoin de vous. Chaque fois que vous le visitez et participez à une discussion, vous nous aidez à faire vivre ce programme et à en créer d&apos;autres, gratuits comme lui.</translation>
+        <translation>Orvane Forum (%1) a besoin de votre aide. Chaque fois que vous le visitez et participez à l&apos;une de ses discussions, vous nous aidez à faire vivre ce programme et à créer d&apos;autres programmes gratuits comme lui.</translation>
     </message>
 </context>
 <context>
@@ -1259,7 +1259,7 @@ Ce dossier est protégé en écriture. Veuillez choisir un autre dossier.</trans
     </message>
     <message>
         <source>Orvane makes free programs on a wide range of subjects: astrology, numerology, tarot, feng shui, interior design, dream meanings, love and compatibility, names and birthdays, and many more besides. Each one is small, quick to download and simple to use. There is nothing to learn and nothing to set up: type in a name or a date, press a button and read what it has to tell you. Every program is free to keep and no registration is needed. If you have enjoyed Halcyra, tell your family and friends about our programs and share them with everyone you know. The more people use them, the more new programs we can make.</source>
-        <translation>Orvane crée des programmes gratuits sur une foule de sujets&#xa0;: astrologie, numérologie, tarot, feng shui, décoration, rêves, amour et compatibilité, prénoms et anniversaires, et bien d&apos;autres. Chacun est léger, rapide à télécharger et simple&#xa0;: saisissez un nom ou une date, cliquez et découvrez ce qu&apos;il a à vous dire. Tous sont gratuits et sans inscription. Si vous avez aimé Halcyra, parlez de nos programmes à vos proches et partagez-les autour de vous. Plus ils seront utilisés, plus nous pourrons en créer.</translation>
+        <translation>Orvane crée des programmes gratuits sur une foule de sujets&#xa0;: astrologie, numérologie, tarot, feng shui, décoration intérieure, interprétation des rêves, amour et compatibilité, prénoms et anniversaires, et bien d&apos;autres encore. Chacun est léger, rapide à télécharger et simple à utiliser. Rien à apprendre, rien à configurer&#xa0;: saisissez un nom ou une date, cliquez sur un bouton et découvrez ce qu&apos;il a à vous dire. Chaque programme est à vous gratuitement, et aucune inscription n&apos;est nécessaire. Si vous avez aimé Halcyra, parlez de nos programmes à votre famille et à vos amis, et partagez-les avec tous ceux que vous connaissez. Plus ils seront utilisés, plus nous pourrons en créer de nouveaux.</translation>
     </message>
     <message>
         <source>Click Here To See All Our Programs</source>

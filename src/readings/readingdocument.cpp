@@ -6,6 +6,7 @@
 #include "signs/signcolours.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -45,6 +46,7 @@ ReadingDocument::ReadingDocument(const Reading& reading)
     , m_shownSignName(reading.sign->shownName())
     , m_cuspNote(reading.cusp ? ::cuspNote(*reading.cusp) : QString())
     , m_picturePath(reading.sign->picture())
+    , m_direction(QGuiApplication::isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight)
     , m_sections{section(ReadingCaptions::DesignPageName, ReadingCaptions::DesignPage, *reading.sign),
                  section(ReadingCaptions::SunSignPageName, ReadingCaptions::SunSignPage, *reading.sign)}
 {
@@ -76,10 +78,16 @@ QString ReadingDocument::plainText() const
 
 QString ReadingDocument::html() const
 {
+    const bool rightToLeft = m_direction == Qt::RightToLeft;
+    // The direction set on the root reaches every element, tables included, where a browser or a mail
+    // program then lays the captions right of their values and the swatches left of theirs.
     QString html =
-        QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                       "<body style=\"color: black; background: white\">\n<h1>%2</h1>\n<h2>%3</h2>\n")
-            .arg(escaped(title()), escaped(heading()), escaped(m_shownSignName.toUpper()));
+        QStringLiteral("<html%1><head><meta charset=\"utf-8\"><title>%2</title></head>"
+                       "<body style=\"color: black; background: white\">\n<h1>%3</h1>\n<h2>%4</h2>\n")
+            .arg(rightToLeft ? QStringLiteral(" dir=\"rtl\"") : QString(), escaped(title()),
+                 escaped(heading()), escaped(m_shownSignName.toUpper()));
+    // An alignment attribute is not mirrored: it names the side.
+    const QString captionAlignment = rightToLeft ? QStringLiteral("right") : QStringLiteral("left");
     if (!m_cuspNote.isEmpty())
         html += QStringLiteral("<p>%1</p>\n").arg(escaped(m_cuspNote));
     for (const Section& section : m_sections) {
@@ -88,8 +96,8 @@ QString ReadingDocument::html() const
             QString value = escaped(cell.value);
             for (const NamedColour& colour : cell.colours)
                 value += QLatin1Char(' ') + swatch(colour);
-            html += QStringLiteral("<tr><th align=\"left\" valign=\"top\">%1</th><td>%2</td></tr>\n")
-                        .arg(escaped(cell.caption), value);
+            html += QStringLiteral("<tr><th align=\"%1\" valign=\"top\">%2</th><td>%3</td></tr>\n")
+                        .arg(captionAlignment, escaped(cell.caption), value);
         }
         html += QLatin1String("</table>\n");
     }

@@ -9,19 +9,41 @@
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
+// Without Qt::AlignAbsolute, "left" is where a line starts: the right edge for a painter set right to left.
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop;
 
 constexpr QColor SwatchBorder{128, 128, 128};
 
+// A piece too wide for its place, broken into as many lines as it needs, as Qt breaks a word it cannot
+// break at a boundary.
+QStringList brokenAnywhere(const QString& piece, const QFont& font, const QPaintDevice& device, qreal width)
+{
+    QTextLayout layout(piece, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList parts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        parts << piece.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return parts;
+}
+
 // Breaks a text into lines that fit the width, at spaces only. Qt would also break after a hyphen, and a
 // PDF reader takes a line that ends in one for a word the layout divided, and drops the hyphen:
 // "open-minded" would come back as "openminded". So a piece that ends in a hyphen also keeps the next
-// one on its line. A piece wider than the whole width stands on a line of its own.
-QString brokenIntoLines(const QString& text, const QFontMetricsF& metrics, qreal width)
+// one on its line. A piece wider than the whole width starts a line of its own and is broken wherever Qt
+// finds room, between two letters if it must, so that none of it runs off the page.
+QString brokenIntoLines(const QString& text, const QFont& font, const QPaintDevice& device, qreal width)
 {
+    const QFontMetricsF metrics(font, &device);
     QStringList pieces;
     for (const QString& word : text.split(QLatin1Char(' '))) {
         if (!pieces.isEmpty() && pieces.constLast().endsWith(QLatin1Char('-')))
@@ -34,7 +56,11 @@ QString brokenIntoLines(const QString& text, const QFontMetricsF& metrics, qreal
     qreal lineWidth = -1; // no line begun
     for (const QString& piece : std::as_const(pieces)) {
         const qreal pieceWidth = metrics.horizontalAdvance(piece);
-        if (lineWidth < 0) {
+        if (pieceWidth > width) {
+            const QStringList parts = brokenAnywhere(piece, font, device, width);
+            lines += (lineWidth < 0 ? QString() : QString(QLatin1Char('\n'))) + parts.join(QLatin1Char('\n'));
+            lineWidth = metrics.horizontalAdvance(parts.constLast());
+        } else if (lineWidth < 0) {
             lines += piece;
             lineWidth = pieceWidth;
         } else if (lineWidth + space + pieceWidth <= width) {
@@ -76,7 +102,7 @@ public:
 
     QStringList lines(qreal width, const QFont& font, const QString& text) const
     {
-        return brokenIntoLines(text, QFontMetricsF(font, &m_device), width).split(QLatin1Char('\n'));
+        return brokenIntoLines(text, font, m_device, width).split(QLatin1Char('\n'));
     }
 
     qreal textHeight(qreal width, const QFont& font, const QString& text) const
@@ -175,7 +201,7 @@ private:
     Broken broken(qreal width, const QFont& font, const QString& text) const
     {
         const QFontMetricsF metrics(font, &m_device);
-        const QString lines = brokenIntoLines(text, metrics, width);
+        const QString lines = brokenIntoLines(text, font, m_device, width);
         return {lines, std::ceil(metrics.boundingRect(QRectF(0, 0, width, 1e9), TextFlags, lines).height())};
     }
 
@@ -191,6 +217,7 @@ private:
 ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& device, QSizeF body,
                            QFont font)
     : m_picturePath(document.picturePath())
+    , m_direction(document.direction())
 {
     Builder pages(*this, device, body);
     // Shaped, so kerned and right in every script, but without the optional ligatures that Latin text
@@ -241,8 +268,10 @@ ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& 
 
     // The two trait paragraphs side by side, as in the window, each under its caption.
     const qreal traitWidth = (width - gap * 2) / 2;
-    const qreal traitTop =
-        pages.textHeight(traitWidth, sectionFont, document.traits()[0].caption) + pages.mm(2);
+    // Both paragraphs start below the taller caption, which in a long language may take two lines.
+    qreal traitTop = 0;
+    for (const ReadingDocument::Cell& trait : document.traits())
+        traitTop = std::max(traitTop, pages.textHeight(traitWidth, sectionFont, trait.caption) + pages.mm(2));
     qreal traitsHeight = 0;
     for (const ReadingDocument::Cell& trait : document.traits())
         traitsHeight = std::max(traitsHeight, traitTop + pages.textHeight(traitWidth, font, trait.value));
@@ -268,6 +297,24 @@ ReadingPages::ReadingPages(const ReadingDocument& document, const QPaintDevice& 
     }
     m_ruleWidth = pages.mm(0.35);
     m_swatchBorderWidth = pages.mm(0.2);
+    // Laid out left to right and then turned around, so that both directions break the same lines and
+    // break the pages in the same places.
+    if (m_direction == Qt::RightToLeft)
+        mirror(width);
+}
+
+void ReadingPages::mirror(qreal width)
+{
+    const auto mirrored = [width](const QRectF& rect) {
+        return QRectF(width - rect.right(), rect.top(), rect.width(), rect.height());
+    };
+    for (Text& text : m_texts)
+        text.rect = mirrored(text.rect);
+    for (Rule& rule : m_rules)
+        rule.line = QLineF(width - rule.line.x2(), rule.line.y2(), width - rule.line.x1(), rule.line.y1());
+    for (Swatch& swatch : m_swatches)
+        swatch.rect = mirrored(swatch.rect);
+    m_pictureRect = mirrored(m_pictureRect);
 }
 
 QFont ReadingPages::documentFont()
@@ -280,6 +327,9 @@ QFont ReadingPages::documentFont()
 void ReadingPages::paintPage(QPainter& painter, int page) const
 {
     painter.save();
+    // The texts' direction, and the edge of their places they start from: the left one left to right,
+    // the right one right to left.
+    painter.setLayoutDirection(m_direction);
     painter.setPen(QPen(Qt::black, m_ruleWidth));
     for (const Rule& rule : m_rules) {
         if (rule.page == page)

@@ -11,10 +11,10 @@ class QPainter;
 class ReadingDocument;
 
 // A reading laid out on pages, black on white: the heading, the sign's name and picture with the note of
-// a reading on the cusp, each page's
-// captions with their values beside them and a swatch of each colour a value names after its text, then
-// the two trait paragraphs. A caption never ends a page
-// without its value, and a section's name never ends a page without its first value.
+// a reading on the cusp, each page's captions with their values beside them and a swatch of each colour a
+// value names after its text, then the two trait paragraphs. A caption never ends a page without its
+// value, and a section's name never ends a page without its first value. In a document that runs right
+// to left, every place is mirrored and the texts run right to left from the right edge of theirs.
 class ReadingPages
 {
 public:
@@ -49,6 +49,7 @@ public:
     int pageCount() const { return m_pageCount; }
     const QList<Text>& texts() const { return m_texts; }
     const QList<Swatch>& swatches() const { return m_swatches; }
+    Qt::LayoutDirection direction() const { return m_direction; }
     int picturePage() const { return m_picturePage; }
     QRectF pictureRect() const { return m_pictureRect; }
 
@@ -59,7 +60,10 @@ public:
 private:
     class Builder;
 
+    void mirror(qreal width);
+
     QString m_picturePath;
+    Qt::LayoutDirection m_direction;
     QList<Text> m_texts;
     QList<Rule> m_rules;
     QList<Swatch> m_swatches;

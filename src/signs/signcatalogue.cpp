@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -565,6 +567,22 @@ bool isSunSign(ReadingValue value)
     return value == ReadingValue::SunSign || value == ReadingValue::DesignSunSign;
 }
 
+// Each number in the digits of the reader's locale, which the language sets (Arabic-Indic ones in
+// Egypt's Arabic), between the separators the catalogue writes.
+QString inShownDigits(const QString& numbers)
+{
+    static const QRegularExpression Number(QStringLiteral("[0-9]+"));
+    const QLocale locale;
+    QString shown;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& number : Number.globalMatch(numbers)) {
+        shown +=
+            numbers.mid(copied, number.capturedStart() - copied) + locale.toString(number.captured().toInt());
+        copied = number.capturedEnd();
+    }
+    return shown + numbers.mid(copied);
+}
+
 } // namespace
 
 const std::array<Sign, SignCount>& signs()
@@ -642,6 +660,8 @@ QString Sign::shownName() const
 
 QString Sign::shownValue(ReadingValue value) const
 {
+    if (value == ReadingValue::LuckyNumber)
+        return inShownDigits(englishValue(value));
     const QString text = QCoreApplication::translate("Signs", this->text(value));
     return isSunSign(value) ? text.toUpper() : text;
 }

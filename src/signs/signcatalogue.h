@@ -73,7 +73,8 @@ struct Sign
     QString englishValue(ReadingValue value) const;
     QString englishTraits(Trait trait) const;
 
-    // As the reader sees them: in the reader's language, translated only where they are shown.
+    // As the reader sees them: in the reader's language, translated only where they are shown, and the
+    // lucky numbers in the digits of the default locale, which the language sets.
     QString shownName() const;
     QString shownValue(ReadingValue value) const;
     QString shownTraits(Trait trait) const;

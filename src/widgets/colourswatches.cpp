@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayoutItem>
 #include <QPainter>
 #include <QWidget>
 
@@ -59,6 +60,27 @@ public:
     }
 };
 
+// Empty room of the swatches' size; the swatches themselves keep to their label.
+class SwatchesRoom : public QLayoutItem
+{
+public:
+    explicit SwatchesRoom(const ColourSwatches* swatches)
+        : m_swatches(swatches)
+    {}
+
+    QSize sizeHint() const override { return m_swatches ? m_swatches->roomBeside() : QSize(0, 0); }
+    QSize minimumSize() const override { return sizeHint(); }
+    QSize maximumSize() const override { return sizeHint(); }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return sizeHint().isEmpty(); }
+    void setGeometry(const QRect& rect) override { m_geometry = rect; }
+    QRect geometry() const override { return m_geometry; }
+
+private:
+    QPointer<const ColourSwatches> m_swatches;
+    QRect m_geometry;
+};
+
 ColourSwatch::ColourSwatch(QWidget* parent)
     : QWidget(parent)
 {
@@ -95,23 +117,56 @@ void ColourSwatches::setColours(const QList<Colour>& colours)
     for (qsizetype c = 0; c < m_colours.size(); ++c)
         static_cast<ColourSwatch*>(m_swatches[c].get())->setColour(m_colours[c]);
     place();
+    // A layout that holds the label makes room for the new number of swatches.
+    m_label->updateGeometry();
 }
+
+namespace {
+
+// A little taller than the text's capitals, a little apart from the text and from each other.
+struct SwatchSizes
+{
+    explicit SwatchSizes(const QWidget* label)
+        : side(qMax(6, qRound(QFontMetrics(label->font()).height() * 0.7)))
+        , spacing(qMax(2, side / 3))
+    {}
+
+    int side;
+    int spacing;
+};
+
+} // namespace
 
 QList<QRect> ColourSwatches::swatchRects() const
 {
-    // A little taller than the text's capitals, a little apart from the text and from each other, and
-    // centred on the line.
-    const QFontMetrics metrics(m_label->font());
-    const int side = qMax(6, qRound(metrics.height() * 0.7));
-    const int spacing = qMax(2, side / 3);
+    const SwatchSizes sizes(m_label);
+    const int side = sizes.side;
     const QRect label = m_label->geometry();
-    QRect swatch(label.right() + 1 + side / 2, label.center().y() - side / 2, side, side);
+    // After the label in its reading direction, the first colour nearest it, centred on the line.
+    const bool rightToLeft = m_label->layoutDirection() == Qt::RightToLeft;
+    const int step = (side + sizes.spacing) * (rightToLeft ? -1 : 1);
+    QRect swatch(rightToLeft ? label.left() - side / 2 - side : label.right() + 1 + side / 2,
+                 label.center().y() - side / 2, side, side);
     QList<QRect> rects;
     for (qsizetype c = 0; c < m_colours.size(); ++c) {
         rects << swatch;
-        swatch.translate(side + spacing, 0);
+        swatch.translate(step, 0);
     }
     return rects;
+}
+
+QLayoutItem* ColourSwatches::makeRoom()
+{
+    return new SwatchesRoom(this);
+}
+
+QSize ColourSwatches::roomBeside() const
+{
+    if (m_colours.isEmpty())
+        return {0, 0};
+    const SwatchSizes sizes(m_label);
+    const int count = int(m_colours.size());
+    return {sizes.side / 2 + count * sizes.side + (count - 1) * sizes.spacing, sizes.side};
 }
 
 bool ColourSwatches::eventFilter(QObject* watched, QEvent* event)
@@ -120,6 +175,7 @@ bool ColourSwatches::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
         place();

@@ -7,11 +7,13 @@
 #include <QRect>
 #include <QString>
 
+class QLayoutItem;
 class QWidget;
 
 // Small squares of colour beside a label, one a colour in the order given, each with a thin light border
 // that shows a black or dark colour on a black page, and the colour's name as its tip. They follow the
-// label as its text changes its width, and show and hide with it.
+// label as its text changes its width, and show and hide with it. They stand after the label in its
+// reading direction: to its right, the first colour nearest it, or right to left, to its left.
 //
 // Each square is a widget of its own on the label's container, stacked below the container's other
 // widgets as if painted on the container itself. A screen reader is not shown them: the colours are
@@ -37,6 +39,12 @@ public:
 
     // Where each swatch lies, in the coordinates of the label's container, in the order of the colours.
     QList<QRect> swatchRects() const;
+
+    // The room the swatches take beside the label, for a layout that holds the label: put it in the
+    // layout right after the label, in a row of its own, so that nothing else is laid out where the
+    // swatches are. The layout owns it; it follows the colours given.
+    QLayoutItem* makeRoom();
+    QSize roomBeside() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,4 +16,7 @@ public:
     DateList(const QString& purpose, QWidget* parent);
 
     void showPopup() override;
+    // Room for the widest entry in the field the style draws it in, and no more.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

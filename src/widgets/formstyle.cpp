@@ -135,11 +135,16 @@ QWidget* addBlackClientArea(QMainWindow* window)
 LinkLabel* addTealLink(const QString& text, QWidget* parent, const QString& name)
 {
     auto* label = new LinkLabel(text, parent);
+    styleTealLink(label, name);
+    return label;
+}
+
+void styleTealLink(LinkLabel* label, const QString& name)
+{
     label->setObjectName(name);
     label->setFont(verdana(8.25, true, true));
     label->setAlignment(Qt::AlignCenter);
     setForeground(label, Teal);
-    return label;
 }
 
 void fitToText(QLabel* label)

@@ -66,6 +66,8 @@ void setUpWindow(QWidget* window, const QString& name, Qt::WindowFlags extraButt
 QWidget* addBlackClientArea(QMainWindow* window);
 // A teal, bold, centred link, as the reading windows carry them.
 LinkLabel* addTealLink(const QString& text, QWidget* parent, const QString& name);
+// Gives a link made elsewhere that look and the name.
+void styleTealLink(LinkLabel* label, const QString& name);
 
 // Sizes a label of one line of plain text, with no frame or margin, to its text: the size adjustSize()
 // gives it, measured once, where QLabel measures the text three times over to work that size out.

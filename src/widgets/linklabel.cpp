@@ -60,6 +60,31 @@ void LinkLabel::announceAgain()
     QAccessible::updateAccessibility(&focus);
 }
 
+QSize LinkLabel::sizeHint() const
+{
+    if (LayoutSizes::wrapsToLayoutWidth(this))
+        return LayoutSizes::wrappedLabelHint(this);
+    if (wordWrap())
+        return QLabel::sizeHint();
+    // A label that takes the focus lays its text out as a document, and QLabel measures one line of it
+    // three times over, each time as a new document: 2 M instructions for a link at start-up. One line
+    // measures the same as the plain text it is.
+    const QRect text =
+        fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextExpandTabs, this->text());
+    const int around = 2 * margin();
+    return (text.size() + QSize(around, around)).grownBy(contentsMargins()).expandedTo(minimumSize());
+}
+
+QSize LinkLabel::minimumSizeHint() const
+{
+    return LayoutSizes::wrapsToLayoutWidth(this) || !wordWrap() ? sizeHint() : QLabel::minimumSizeHint();
+}
+
+int LinkLabel::heightForWidth(int width) const
+{
+    return m_height.get(this, width, [this](int w) { return QLabel::heightForWidth(w); });
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/layoutsizes.h"
+
 #include <QLabel>
 
 // A label that opens something when clicked: underlined, with a pointing hand over it. It can also be
@@ -16,6 +18,11 @@ public:
     // text changes while the user is on it.
     void announceAgain();
 
+    // Measured as a paragraph when it wraps to its layout's width (LayoutSizes::wrapToLayoutWidth).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
 signals:
     void clicked();
 
@@ -23,4 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    LayoutSizes::LastHeightForWidth m_height;
 };

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
-// Holds pages of which one shows at a time, as the result window's tab strip switches them.
+// Holds pages of which one shows at a time, as the result window's tab strip switches them. Each page
+// covers the whole stack, within the stack's layout margins, and the stack is as large as its largest
+// page, whichever shows, so that switching pages never resizes the window.
 //
 // A screen reader is shown only the page in view, and every element of a page that comes into view as
 // a new one. Qt tells AT-SPI of a widget coming and going as "showing" alone, never as "visible", while
@@ -15,6 +17,7 @@ class PageStack : public QWidget
 public:
     explicit PageStack(QWidget* parent);
 
+    void addPage(QWidget* page);
     QList<QWidget*> shownPages() const;
 
 protected:

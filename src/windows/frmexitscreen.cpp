@@ -3,9 +3,13 @@
 #include "widgets/artwork.h"
 #include "widgets/focusmark.h"
 #include "widgets/formstyle.h"
+#include "widgets/layoutinsets.h"
 #include "widgets/linklabel.h"
+#include "widgets/snugcontrols.h"
+#include "widgets/wrappinglabel.h"
 #include "windows/farewelltexts.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -15,8 +19,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 using namespace FormStyle;
+using namespace LayoutInsets;
 
 namespace {
 
@@ -43,7 +49,7 @@ void setTextOf(QWidget* field, const QString& text)
 
 QGroupBox* makeNavyFrame(const QString& caption, QWidget* parent, const char* name)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new SnugFrame(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFont(verdana(9.75, true));
     setBackground(frame, Navy);
@@ -92,7 +98,7 @@ frmExitScreen::frmExitScreen()
     Picture1->setFocusPolicy(Qt::StrongFocus);
     // Not the program's name, which the title beside it says.
     Picture1->setAccessibleName(tr("Program Icon"));
-    twips.place(Picture1, 360, 217, 480, 480);
+    Picture1->setFixedSize(twips.size(480, 480));
 
     auto* Label1 = new QLabel(tr("Halcyra v%1").arg(QCoreApplication::applicationVersion()), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -100,14 +106,13 @@ frmExitScreen::frmExitScreen()
     captionFont.setStyleHint(QFont::SansSerif);
     captionFont.setPointSizeF(18);
     Label1->setFont(captionFont);
-    twips.place(Label1, 1080, 240, 5310, 435);
+    Label1->setMinimumSize(twips.size(5310, 435));
 
-    Label2 = new QLabel(FarewellTexts::appeal(1), this);
+    Label2 = new WrappingLabel(FarewellTexts::appeal(1), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(verdana(9.75, true));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips.place(Label2, 120, 840, 6975, 1095);
+    Label2->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    Label2->setMinimumSize(twips.size(6975, 1095));
 
     Check1 = new QPushButton(tr("Visit Us Now At %1").arg(mainSiteHost()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -116,17 +121,55 @@ frmExitScreen::frmExitScreen()
     Check1->setFont(verdana(14.25));
     useSystemColours(Check1);
     setForeground(Check1, Blue);
-    twips.place(Check1, 30, 2040, 7185, 555);
+    Check1->setMinimumSize(twips.size(7185, 555));
     connect(Check1, &QPushButton::toggled, this, &frmExitScreen::Check1_Click);
 
     cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     useSystemColours(cmdClose);
-    twips.place(cmdClose, 6000, 2760, 1245, 375);
+    cmdClose->setMinimumSize(twips.size(1245, 375));
     connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
 
-    buildReferralForm();
-    LinkLabel* lblGoToHome = buildSoftwareFrame();
+    QGroupBox* Frame2 = buildReferralForm();
+    LinkLabel* lblGoToHome = nullptr;
+    QGroupBox* Frame6 = buildSoftwareFrame(lblGoToHome);
+
+    // The left column's controls stand in from its edges by different amounts, and their gaps are the
+    // design's, so that the window keeps its look; the column and the window grow with their texts.
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(0);
+    heading->addSpacing(twips.x(330));
+    heading->addWidget(Picture1, 0, Qt::AlignTop);
+    heading->addSpacing(twips.x(240));
+    auto* title = new QVBoxLayout;
+    title->setContentsMargins(0, twips.y(23), 0, 0);
+    title->addWidget(Label1, 0, Qt::AlignTop);
+    heading->addLayout(title);
+    heading->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(0);
+    left->setContentsMargins(0, twips.y(97), 0, 0);
+    left->addLayout(heading);
+    left->addSpacing(twips.y(143));
+    addInset(left, Label2, {twips.x(90), 0, twips.x(150), 0});
+    left->addSpacing(twips.y(105));
+    addInset(left, Check1, {0, 0, twips.x(30), 0});
+    // Should the frame on the right be the taller, the referral form stays level with its foot.
+    left->addStretch();
+    left->addSpacing(twips.y(165));
+    left->addWidget(cmdClose, 0, Qt::AlignTrailing);
+    left->addSpacing(twips.y(105));
+    addInset(left, Frame2, {twips.x(90), 0, twips.x(60), 0});
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(twips.x(75));
+    columns->addLayout(left);
+    columns->addWidget(Frame6);
+    QHBoxLayout* window = insetRow({twips.x(30), twips.y(120), twips.x(60), twips.y(30)}, columns);
+    setLayout(window);
+    // The window takes the size its texts need, and the user cannot drag it to another.
+    window->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(cmdClose, Check1);
     setTabOrder(Check1, Picture1);
@@ -141,7 +184,6 @@ frmExitScreen::frmExitScreen()
     // No placeholder is cleared before the user moves into a field.
     cmdClose->setFocus();
 
-    setFixedClientSize(this, twips.size(11115, 4725));
     centreOnScreen(this);
 
     // Above every other window, without taking the focus from the one the user is in.
@@ -149,33 +191,48 @@ frmExitScreen::frmExitScreen()
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-void frmExitScreen::buildReferralForm()
+QGroupBox* frmExitScreen::buildReferralForm()
 {
     const Twips twips(this);
     QGroupBox* Frame2 = makeNavyFrame(tr("Refer A Friend"), this, "Frame2");
-    twips.place(Frame2, 120, 3240, 7065, 1455);
 
-    txtName = makeField<QLineEdit>(Frame2, "txtName");
-    twips.place(txtName, 85, 360, 3375, 285);
-    txtEmail = makeField<QLineEdit>(Frame2, "txtEmail");
-    twips.place(txtEmail, 3600, 360, 3375, 285);
-    txtFriendName = makeField<QLineEdit>(Frame2, "txtFriendName");
-    twips.place(txtFriendName, 85, 720, 3375, 285);
-    txtFriendEmail = makeField<QLineEdit>(Frame2, "txtFriendEmail");
-    twips.place(txtFriendEmail, 3600, 720, 3375, 285);
+    txtName = makeField<SnugControl<QLineEdit>>(Frame2, "txtName");
+    txtEmail = makeField<SnugControl<QLineEdit>>(Frame2, "txtEmail");
+    txtFriendName = makeField<SnugControl<QLineEdit>>(Frame2, "txtFriendName");
+    txtFriendEmail = makeField<SnugControl<QLineEdit>>(Frame2, "txtFriendEmail");
 
-    cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
+    cmdSubmit = new SnugControl<QPushButton>(tr("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     useSystemColours(cmdSubmit);
     cmdSubmit->setFont(verdana(8.25, true));
-    twips.place(cmdSubmit, 1920, 1080, 3375, 285);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
 
-    // Placed below the frame's lower edge, so it is never seen; its starting text is always sent.
+    auto* form = new QGridLayout;
+    form->setHorizontalSpacing(twips.x(140));
+    form->setVerticalSpacing(twips.y(75));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{txtName, txtEmail, txtFriendName, txtFriendEmail, cmdSubmit})
+        control->setMinimumSize(twips.size(3375, 285));
+    form->addWidget(txtName, 0, 0);
+    form->addWidget(txtEmail, 0, 1);
+    form->addWidget(txtFriendName, 1, 0);
+    form->addWidget(txtFriendEmail, 1, 1);
+    // The button stands a little past the middle, as the design has it, the room on either side of it
+    // shared in the design's proportion as the frame grows.
+    auto* submitRow = new QHBoxLayout;
+    submitRow->addStretch(1920 - 85);
+    submitRow->addWidget(cmdSubmit);
+    submitRow->addStretch(6975 - 5295);
+    form->addLayout(submitRow, 2, 0, 1, 2);
+    setFrameLayout(Frame2, form, {twips.x(85), twips.y(360), twips.x(90), twips.y(90)});
+
+    // Out of every layout and below the frame's lower edge, so it is never seen; yet Tab reaches it, a
+    // screen reader reads it, and its starting text is always sent.
     txtMessage = makeField<QPlainTextEdit>(Frame2, "txtMessage");
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
-    twips.place(txtMessage, 4800, 3600, 1815, 495);
+    keepMessageOutOfSight();
+    Frame2->installEventFilter(this);
 
     m_placeholders = {
         {txtName, ReferralPlaceholder::Name()},
@@ -192,15 +249,16 @@ void frmExitScreen::buildReferralForm()
         field->setAccessibleName(placeholder);
         field->installEventFilter(this);
     }
+    return Frame2;
 }
 
-LinkLabel* frmExitScreen::buildSoftwareFrame()
+QGroupBox* frmExitScreen::buildSoftwareFrame(LinkLabel*& lblGoToHome)
 {
     const Twips twips(this);
     QGroupBox* Frame6 = makeNavyFrame(tr("Download More Free Programs"), this, "Frame6");
-    twips.place(Frame6, 7320, 120, 3735, 4575);
+    Frame6->setMinimumWidth(twips.x(3735));
 
-    auto* Label3 = new QLabel(
+    auto* Label3 = new WrappingLabel(
         tr("Orvane makes free programs on a wide range of subjects: astrology, numerology, tarot, feng "
            "shui, interior design, dream meanings, love and compatibility, names and birthdays, and many "
            "more besides. Each one is small, quick to download and simple to use. There is nothing to "
@@ -211,18 +269,27 @@ LinkLabel* frmExitScreen::buildSoftwareFrame()
         Frame6);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(verdana(9));
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     setForeground(Label3, White);
-    twips.place(Label3, 120, 360, 3495, 3855);
+    Label3->setMinimumSize(twips.size(3495, 3855));
 
-    auto* lblGoToHome = new LinkLabel(tr("Click Here To See All Our Programs"), Frame6);
+    lblGoToHome = new LinkLabel(tr("Click Here To See All Our Programs"), Frame6);
     lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
     lblGoToHome->setFont(verdana(9, true, true));
     setForeground(lblGoToHome, Yellow);
-    twips.place(lblGoToHome, 75, 4250, 3585, 210);
+    lblGoToHome->setMinimumSize(twips.size(3585, 210));
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
-    return lblGoToHome;
+
+    // The blurb and the link stand in from the frame's sides by different amounts.
+    auto* content = new QVBoxLayout;
+    content->setSpacing(0);
+    addInset(content, Label3, {twips.x(45), 0, twips.x(45), 0});
+    // Should the window be taller than the frame needs, the link stays at the frame's foot.
+    content->addStretch();
+    content->addSpacing(twips.y(35));
+    content->addWidget(lblGoToHome);
+    setFrameLayout(Frame6, content, {twips.x(75), twips.y(360), twips.x(75), twips.y(115)});
+    return Frame6;
 }
 
 void frmExitScreen::showAppeal(int number)
@@ -238,6 +305,8 @@ void frmExitScreen::closeEvent(QCloseEvent* event)
 
 bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched == txtMessage->parentWidget())
+        keepMessageOutOfSight();
     auto* field = qobject_cast<QWidget*>(watched);
     if (!m_placeholders.contains(field))
         return QWidget::eventFilter(watched, event);
@@ -276,6 +345,17 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// No layout puts a control outside its frame, so the message box keeps its place in twips: the design's,
+// below the frame's lower edge however tall the frame grows, and mirrored as the frame is.
+void frmExitScreen::keepMessageOutOfSight()
+{
+    const Twips twips(this);
+    const QWidget* frame = txtMessage->parentWidget();
+    QRect place = twips.rect(4800, 3600, 1815, 495);
+    place.moveTop(qMax(place.top(), frame->height()));
+    txtMessage->setGeometry(QStyle::visualRect(frame->layoutDirection(), frame->rect(), place));
 }
 
 void frmExitScreen::clearPlaceholder(QWidget* field)

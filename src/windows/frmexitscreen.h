@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class LinkLabel;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,7 +36,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The referral fields' placeholders and the e-mail fields' refusal of spaces.
+    // The referral fields' placeholders, the e-mail fields' refusal of spaces, and the message box kept
+    // out of sight.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -45,8 +47,9 @@ private slots:
     void cmdSubmit_Click();
 
 private:
-    void buildReferralForm();
-    LinkLabel* buildSoftwareFrame();
+    QGroupBox* buildReferralForm();
+    QGroupBox* buildSoftwareFrame(LinkLabel*& lblGoToHome);
+    void keepMessageOutOfSight();
     void clearPlaceholder(QWidget* field);
     void restorePlaceholder(QWidget* field);
 

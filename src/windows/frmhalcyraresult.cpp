@@ -5,8 +5,10 @@
 #include "signs/readingcaptions.h"
 #include "widgets/artwork.h"
 #include "widgets/colourswatches.h"
+#include "widgets/designsizes.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
+#include "widgets/measuredlabel.h"
 #include "widgets/pagestack.h"
 #include "widgets/promotexts.h"
 #include "windows/readingmenus.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPainter>
@@ -47,11 +50,26 @@ QPixmap samplePicture(QSize size)
     return picture;
 }
 
-// Where both pages lie, in twips: left, top, width, height.
+// Today's design of the window, in twips: where the tab strip with its pages lies (left, top, width,
+// height), and the pages on it; the promotion box under it, with its text; the buttons beside the box.
+constexpr int StripRect[] = {30, 300, 9495, 5595};
 constexpr int PageRect[] = {127, 650, 9300, 5100};
+constexpr int BrandRect[] = {30, 5895, 8265, 855};
+constexpr int BrandTextRect[] = {120, 165, 8025, 615};
+constexpr int ButtonLeft = 8400;
+constexpr int ButtonTops[] = {5975, 6375};
+constexpr QSize ButtonSize{1000, 350};
+constexpr int ClientHeight = 6780;
+// On both pages, the captions' left; on the design page, the width of the boxes across the page, and
+// below the paragraphs, the cusp note and its link, for a reading on the cusp.
+constexpr int CaptionLeft = 120;
+constexpr int DesignBoxWidth = 8955;
+constexpr int CuspNoteTop = 4140;
+constexpr int CuspNoteHeight = 615;
+constexpr int OtherSignTop = 4800;
 
-// A page at its place in the client area, on the stack that holds it.
-QFrame* makePage(PageStack* stack, QWidget* client, const QRect& place, const char* name)
+// A page on the stack that holds it, in the page's colours.
+QFrame* makePage(PageStack* stack, const char* name)
 {
     auto* page = new QFrame(stack);
     page->setObjectName(QLatin1String(name));
@@ -59,8 +77,64 @@ QFrame* makePage(PageStack* stack, QWidget* client, const QRect& place, const ch
     setBackground(page, Black);
     // The values' colour: the page's values and traits take it on from the page, captions have their own.
     setForeground(page, Cyan);
-    page->setGeometry(place.translated(-stack->mapTo(client, QPoint())));
+    stack->addPage(page);
     return page;
+}
+
+// A layout's margins in a frame that puts what it holds the design's margins from the frame's edges: a
+// layout keeps to the room inside the frame's own edge, and adds its margins to that.
+QMargins insideFrame(const QWidget* frame, const QMargins& designed)
+{
+    const QMargins edge = frame->contentsMargins();
+    return {std::max(0, designed.left() - edge.left()), std::max(0, designed.top() - edge.top()),
+            std::max(0, designed.right() - edge.right()), std::max(0, designed.bottom() - edge.bottom())};
+}
+
+// The columns both pages start with: the captions, and the values that stand beside them.
+enum PageColumn
+{
+    Captions,
+    CaptionGap,
+    Values,
+};
+
+// The design page's boxes across the page span the captions and the values; after them comes its far side.
+constexpr int DesignAcross = Values + 1;
+constexpr int DesignFarSide = Values + 1;
+
+// A page's grid, with the design's margin at the captions' side and at the far side; where the design
+// leaves more room at the far side than at the near one, beyond the right of its widest boxes, an empty
+// column takes the difference: a layout's margins stay where they are right to left, its columns change
+// sides. The values beside the captions start at the design's one left (in twips), and at least a margin
+// away from a longer caption.
+QGridLayout* makePageGrid(QFrame* page, const Twips& twips, int top, int valueLeft, int boxesRight,
+                          int farColumn)
+{
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(0);
+    const int side = twips.x(CaptionLeft);
+    grid->setContentsMargins(side, top, side, 0);
+    grid->setColumnMinimumWidth(Captions, twips.x(valueLeft) - side - side);
+    grid->setColumnMinimumWidth(CaptionGap, side);
+    // More room than the page needs goes to the values.
+    grid->setColumnStretch(Values, 1);
+    grid->setColumnMinimumWidth(farColumn, twips.x(PageRect[2]) - boxesRight - side);
+    return grid;
+}
+
+Measured<LinkLabel>* makeTealLink(const QString& text, QWidget* parent, const char* name)
+{
+    auto* link = new Measured<LinkLabel>(text, parent);
+    styleTealLink(link, QLatin1String(name));
+    return link;
+}
+
+QPushButton* makeGreyButton(QWidget* parent, const QString& text, const char* name)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    styleGreyButton(button, 8.25);
+    return button;
 }
 
 } // namespace
@@ -70,11 +144,12 @@ frmHalcyraResult::frmHalcyraResult()
     setUpWindow(this, QStringLiteral("frmHalcyraResult"), Qt::WindowMinimizeButtonHint);
     buildMenus();
     buildControls();
-    setFixedClientSize(this, Twips(this).size(9555, 6780));
-    centreOnScreen(this);
-    // It opens on the design page.
+    // The window takes the size its controls ask for, in any language and at any font.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // It opens on the design page, which shows with the window: shown before, it would be laid out at
+    // once, at a size it never has.
     TS->setCurrentIndex(DesignTab);
-    TS_Click();
+    fraSunSign->hide();
 }
 
 void frmHalcyraResult::setReading(const Reading& reading)
@@ -96,7 +171,6 @@ void frmHalcyraResult::setReading(const Reading& reading)
     lblOtherSign->setText(otherSignLinkText(*other));
     // Read out with the link, which the keyboard reaches, as well as where it stands.
     lblOtherSign->setAccessibleDescription(lblCusp->text());
-    fitToText(lblOtherSign);
     // The user who switched from the keyboard hears which reading the link now leads to.
     lblOtherSign->announceAgain();
 }
@@ -156,72 +230,58 @@ void frmHalcyraResult::buildMenus()
 void frmHalcyraResult::buildControls()
 {
     const Twips twips(this);
+    const QRect strip = twips.rect(StripRect[0], StripRect[1], StripRect[2], StripRect[3]);
+    const QRect brandBox = twips.rect(BrandRect[0], BrandRect[1], BrandRect[2], BrandRect[3]);
 
     QWidget* client = addBlackClientArea(this);
+    auto* rows = new QGridLayout(client);
+    rows->setSpacing(0);
+    rows->setContentsMargins(strip.left(), 0, strip.left(), twips.y(ClientHeight) - brandBox.bottom() - 1);
 
     auto* Label61 =
-        addTealLink(tr("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
-                    client, QStringLiteral("Label61"));
-    twips.place(Label61, 30, 0, 9495, 195);
+        makeTealLink(tr("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
+                     client, "Label61");
+    rows->addWidget(Label61, 0, 0, Qt::AlignTop);
+    rows->setRowMinimumHeight(0, strip.top());
     connect(Label61, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
 
-    // The tab strip's tabs above a panel; the page of the selected tab lies on the panel.
-    TS = new QTabBar(client);
-    TS->setObjectName(QStringLiteral("TS"));
-    TS->setAccessibleName(tr("Reading Pages"));
-    useSystemColours(TS);
-    TS->setFont(verdana(8.25, true));
-    TS->setExpanding(false);
-    TS->addTab(ReadingCaptions::shown(ReadingCaptions::DesignPageName));
-    TS->addTab(ReadingCaptions::shown(ReadingCaptions::SunSignPageName));
-    const QRect strip = twips.rect(30, 300, 9495, 5595);
-    const int tabHeight = TS->sizeHint().height();
-    TS->setGeometry(strip.left(), strip.top(), strip.width(), tabHeight);
-    auto* panel = new QFrame(client);
-    panel->setObjectName(QStringLiteral("TSPanel"));
-    panel->setFrameShape(QFrame::StyledPanel);
-    useSystemColours(panel);
-    // The panel's top edge lies just above the pages, which would otherwise cover it, and under the
-    // tabs, as in a tab widget.
-    const int panelTop = std::min(strip.top() + tabHeight,
-                                  twips.rect(PageRect[0], PageRect[1], PageRect[2], PageRect[3]).top()) -
-                         1;
-    panel->setGeometry(QRect(QPoint(strip.left(), panelTop), strip.bottomRight()));
-    TS->raise();
-    connect(TS, &QTabBar::currentChanged, this, &frmHalcyraResult::TS_Click);
+    rows->addLayout(buildTabs(client), 1, 0);
 
-    // The pages lie on the panel's black inside, which covers all of it up to the panel's edge: the
-    // style's lighter inner edge would otherwise show where no page lies.
-    auto* pages = new PageStack(panel);
-    pages->setObjectName(QStringLiteral("TSPages"));
-    setBackground(pages, Black);
-    pages->setGeometry(panel->rect().adjusted(1, 1, -1, -1));
-    const QRect pagePlace = twips.rect(PageRect[0], PageRect[1], PageRect[2], PageRect[3]);
-    fraDesign = makePage(pages, client, pagePlace, "fraDesign");
-    buildDesignPage();
-    fraSunSign = makePage(pages, client, pagePlace, "fraSunSign");
-    buildSunSignPage();
-
+    // The promotion box, and the buttons beside it at the far side.
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(0);
+    rows->addLayout(bottom, 2, 0);
     auto* fraFullBrand = new QGroupBox(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    twips.place(fraFullBrand, 30, 5895, 8265, 855);
-    auto* lblCobrand =
-        addTealLink(PromoTexts::coBrandInvitation(), fraFullBrand, QStringLiteral("lblCobrand"));
-    lblCobrand->setWordWrap(true);
+    bottom->addWidget(fraFullBrand, 1);
+    const QRect brandText =
+        twips.rect(BrandTextRect[0], BrandTextRect[1], BrandTextRect[2], BrandTextRect[3]);
+    auto* brand = new QVBoxLayout(fraFullBrand);
+    brand->setContentsMargins(
+        insideFrame(fraFullBrand, QMargins(brandText.left(), brandText.top(), brandText.left(),
+                                           brandBox.height() - brandText.bottom() - 1)));
+    auto* lblCobrand = makeTealLink(PromoTexts::coBrandInvitation(), fraFullBrand, "lblCobrand");
+    DesignSizes::wrapInBox(lblCobrand, brandText.size());
     setBackground(lblCobrand, Black);
-    twips.place(lblCobrand, 120, 165, 8025, 615);
+    brand->addWidget(lblCobrand);
     connect(lblCobrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::CoBrand); });
 
-    cmdBack = new QPushButton(tr("&Back"), client);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    styleGreyButton(cmdBack, 8.25);
-    twips.place(cmdBack, 8400, 5975, 1000, 350);
+    const QRect back = twips.rect(ButtonLeft, ButtonTops[0], ButtonSize.width(), ButtonSize.height());
+    const QRect save = twips.rect(ButtonLeft, ButtonTops[1], ButtonSize.width(), ButtonSize.height());
+    bottom->addSpacing(back.left() - brandBox.right() - 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(0);
+    bottom->addLayout(buttons);
+    bottom->addSpacing(strip.right() - back.right());
+    buttons->addSpacing(back.top() - brandBox.top());
+    cmdBack = makeGreyButton(client, tr("&Back"), "cmdBack");
+    buttons->addWidget(cmdBack);
     connect(cmdBack, &QPushButton::clicked, this, &frmHalcyraResult::backRequested);
-
-    auto* cmdSave = new QPushButton(tr("&Save"), client);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    styleGreyButton(cmdSave, 8.25);
-    twips.place(cmdSave, 8400, 6375, 1000, 350);
+    buttons->addSpacing(save.top() - back.bottom() - 1);
+    QPushButton* cmdSave = makeGreyButton(client, tr("&Save"), "cmdSave");
+    DesignSizes::sizeButtons({cmdBack, cmdSave}, back.size());
+    buttons->addWidget(cmdSave);
+    buttons->addStretch();
     connect(cmdSave, &QPushButton::clicked, this, &frmHalcyraResult::saveRequested);
 
     setTabOrder(TS, cmdBack);
@@ -232,40 +292,120 @@ void frmHalcyraResult::buildControls()
     TS->setFocus();
 }
 
+// The tab strip's tabs above a panel; the page of the selected tab lies on the panel.
+QLayout* frmHalcyraResult::buildTabs(QWidget* client)
+{
+    const Twips twips(this);
+    TS = new QTabBar(client);
+    TS->setObjectName(QStringLiteral("TS"));
+    TS->setAccessibleName(tr("Reading Pages"));
+    useSystemColours(TS);
+    TS->setFont(verdana(8.25, true));
+    TS->setExpanding(false);
+    TS->addTab(ReadingCaptions::shown(ReadingCaptions::DesignPageName));
+    TS->addTab(ReadingCaptions::shown(ReadingCaptions::SunSignPageName));
+    connect(TS, &QTabBar::currentChanged, this, &frmHalcyraResult::TS_Click);
+    auto* panel = new QFrame(client);
+    panel->setObjectName(QStringLiteral("TSPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    useSystemColours(panel);
+    // The tabs come in front of the panel where they overlap it, as in a tab widget.
+    TS->raise();
+
+    // The panel's top edge lies just above the pages, which would otherwise cover it, and under the
+    // tabs: the tabs span the grid's first two rows, the panel its last two.
+    const QRect strip = twips.rect(StripRect[0], StripRect[1], StripRect[2], StripRect[3]);
+    const QRect pagePlace = twips.rect(PageRect[0], PageRect[1], PageRect[2], PageRect[3]);
+    const int tabHeight = TS->sizeHint().height();
+    const int aboveThePanel = std::min(tabHeight, pagePlace.top() - strip.top()) - 1;
+    auto* tabs = new QGridLayout;
+    tabs->setSpacing(0);
+    tabs->addWidget(TS, 0, 0, 2, 1);
+    tabs->addWidget(panel, 1, 0, 2, 1);
+    tabs->setRowMinimumHeight(0, aboveThePanel);
+    tabs->setRowMinimumHeight(1, tabHeight - aboveThePanel);
+
+    // The pages lie on the panel's black inside, which covers all of it up to the panel's edge: the
+    // style's lighter inner edge would otherwise show where no page lies.
+    auto* inside = new QVBoxLayout(panel);
+    inside->setContentsMargins(insideFrame(panel, QMargins(1, 1, 1, 1)));
+    auto* pages = new PageStack(panel);
+    pages->setObjectName(QStringLiteral("TSPages"));
+    setBackground(pages, Black);
+    inside->addWidget(pages);
+    const QRect stackPlace =
+        QRect(QPoint(strip.left(), strip.top() + aboveThePanel), strip.bottomRight()).adjusted(1, 1, -1, -1);
+    // The design sets the pages a pixel nearer one side of the panel than the other; they keep the
+    // nearer side's margin on both, to mirror whole.
+    const int side = pagePlace.left() - stackPlace.left();
+    pages->layout()->setContentsMargins(side, pagePlace.top() - stackPlace.top(), side,
+                                        stackPlace.bottom() - pagePlace.bottom());
+    fraDesign = makePage(pages, "fraDesign");
+    buildDesignPage();
+    fraSunSign = makePage(pages, "fraSunSign");
+    buildSunSignPage();
+    return tabs;
+}
+
 void frmHalcyraResult::buildDesignPage()
 {
-    // Where each caption of the design page and its value stand, in the order of the captions.
+    // Where each caption of the design page stands, in the order of the captions, and its value: beside
+    // it, or below it across the page.
     struct Row
     {
         int captionNumber; // the caption's label is lblCaption(captionNumber)
         int captionTop;
-        int valueLeft;
         int valueTop;
     };
     static constexpr Row Rows[] = {
-        {18, 120, 3480, 120},  {13, 480, 3480, 480},  {14, 840, 3480, 840},  {15, 1200, 3480, 1200},
-        {12, 1680, 120, 1920}, {16, 2640, 120, 2880}, {17, 3360, 120, 3600},
+        {18, 120, 120},   {13, 480, 480},   {14, 840, 840},   {15, 1200, 1200},
+        {12, 1680, 1920}, {16, 2640, 2880}, {17, 3360, 3600},
     };
     static_assert(std::size(Rows) == std::size(ReadingCaptions::DesignPage));
+    constexpr int ValueLeft = 3480;
+    constexpr int ParagraphHeight = 435;
+
+    const Twips twips(this);
+    QGridLayout* grid = makePageGrid(fraDesign, twips, twips.y(Rows[0].captionTop), ValueLeft,
+                                     twips.x(CaptionLeft) + twips.x(DesignBoxWidth), DesignFarSide);
+    QList<int> tops;
     for (std::size_t r = 0; r < std::size(Rows); ++r) {
         const Row& row = Rows[r];
         const auto& [value, text] = ReadingCaptions::DesignPage[r];
-        QLabel* caption = addCaption(fraDesign, indexedName("lblCaption", row.captionNumber),
-                                     ReadingCaptions::shown(text), 120, row.captionTop);
+        const int captionRow = int(tops.size());
+        tops << row.captionTop;
+        QLabel* caption = makeCaption(fraDesign, indexedName("lblCaption", row.captionNumber),
+                                      ReadingCaptions::shown(text));
+        grid->addWidget(caption, captionRow, 0, Qt::AlignLeft | Qt::AlignTop);
         // The two paragraphs wrap in boxes as wide as the page; the sign's name is bold.
         const bool paragraph = value == ReadingValue::DesignStyle || value == ReadingValue::DesignAttributes;
-        caption->setBuddy(paragraph
-                              ? addWrappingValue(fraDesign, value, row.valueLeft, row.valueTop, 8955, 435)
-                              : addValue(fraDesign, value, row.valueLeft, row.valueTop,
-                                         value == ReadingValue::DesignSunSign));
+        QLabel* shown = nullptr;
+        if (row.valueTop == row.captionTop) {
+            shown = makeValue(fraDesign, value, value == ReadingValue::DesignSunSign);
+            addValue(grid, shown, captionRow, Values);
+        } else {
+            tops << row.valueTop;
+            shown = paragraph
+                        ? makeWrappingValue(fraDesign, value, twips.size(DesignBoxWidth, ParagraphHeight))
+                        : makeValue(fraDesign, value, false);
+            addValue(grid, shown, captionRow + 1, Captions, DesignAcross);
+            // Below a paragraph, the room the design leaves, also when it runs to more lines.
+            if (paragraph)
+                tops << row.valueTop + ParagraphHeight;
+        }
+        caption->setBuddy(shown);
     }
+    m_cuspNoteRow = int(tops.size());
+    tops << CuspNoteTop << CuspNoteTop + CuspNoteHeight << OtherSignTop << PageRect[3];
+    DesignSizes::setRowTops(grid, twips, tops, 0);
+    grid->setRowStretch(int(tops.size()), 1);
     setResultText(ReadingValue::DesignSunSign, sampleSignName());
 }
 
 void frmHalcyraResult::buildSunSignPage()
 {
     // On this page caption k heads value k, in rows down the page; the famous persons, last, wrap in a
-    // wider box.
+    // wider box, below the sign's picture.
     static_assert([] {
         for (int k = 0; k < int(std::size(ReadingCaptions::SunSignPage)); ++k) {
             if (int(ReadingCaptions::SunSignPage[k].value) != k)
@@ -273,28 +413,84 @@ void frmHalcyraResult::buildSunSignPage()
         }
         return true;
     }());
+    constexpr int ValueLeft = 2040;
+    constexpr int PictureRect[] = {6140, 220, 3000, 3000};
+    constexpr int FamousPersonsTop = 3360;
+    constexpr int FamousPersonsHeight = 405;
+    constexpr int TraitsTop = 3840;
+    constexpr int TraitBoxLefts[] = {CaptionLeft, 4740};
+    constexpr int TraitBoxTop = 4150;
+    constexpr QSize TraitBoxSize{4400, 855};
+    // After the values, a gap as wide as the page's margin, and the picture.
+    enum SunSignColumn
+    {
+        ValueGap = Values + 1,
+        Picture,
+        FarSide,
+    };
+
+    const Twips twips(this);
+    const QRect leftBox =
+        twips.rect(TraitBoxLefts[0], TraitBoxTop, TraitBoxSize.width(), TraitBoxSize.height());
+    const QRect rightBox =
+        twips.rect(TraitBoxLefts[1], TraitBoxTop, TraitBoxSize.width(), TraitBoxSize.height());
+    QGridLayout* grid =
+        makePageGrid(fraSunSign, twips, twips.y(150), ValueLeft, rightBox.right() + 1, FarSide);
+    grid->setContentsMargins(grid->contentsMargins() +
+                             QMargins(0, 0, 0, twips.y(PageRect[3]) - rightBox.bottom() - 1));
+    const int gap = twips.x(CaptionLeft);
+    grid->setColumnMinimumWidth(Values, twips.x(PictureRect[0]) - twips.x(ValueLeft) - gap);
+    grid->setColumnMinimumWidth(ValueGap, gap);
+    QList<int> tops;
     for (const auto& [value, text] : ReadingCaptions::SunSignPage) {
         const int k = int(value);
         const bool famousPersons = value == ReadingValue::FamousPersons;
-        const int top = famousPersons ? 3360 : 150 + 356 * k;
-        QLabel* caption =
-            addCaption(fraSunSign, indexedName("lblCaption", k), ReadingCaptions::shown(text), 120, top);
-        caption->setBuddy(famousPersons
-                              ? addWrappingValue(fraSunSign, value, 2040, top, 7100, 405)
-                              : addValue(fraSunSign, value, 2040, top, value == ReadingValue::SunSign));
+        tops << (famousPersons ? FamousPersonsTop : 150 + 356 * k);
+        QLabel* caption = makeCaption(fraSunSign, indexedName("lblCaption", k), ReadingCaptions::shown(text));
+        grid->addWidget(caption, k, Captions, Qt::AlignLeft | Qt::AlignTop);
+        QLabel* shown = famousPersons
+                            ? makeWrappingValue(fraSunSign, value, twips.size(7100, FamousPersonsHeight))
+                            : makeValue(fraSunSign, value, value == ReadingValue::SunSign);
+        addValue(grid, shown, k, Values, famousPersons ? Picture - Values + 1 : 1);
+        caption->setBuddy(shown);
         // The caption keeps its spelling on screen; a screen reader says the word.
         if (value == ReadingValue::RulingPlanet)
             caption->setAccessibleName(tr("Ruling Planet"));
     }
+    // Below the famous persons, the room the design leaves, also when they run to more lines.
+    tops << FamousPersonsTop + FamousPersonsHeight;
+    const int traitsRow = int(tops.size());
+    tops << TraitsTop;
+    DesignSizes::setRowTops(grid, twips, tops);
+    grid->setRowStretch(traitsRow + 1, 1);
     setResultText(ReadingValue::SunSign, sampleSignName());
 
-    const Twips twips(this);
+    // The picture beside the rows above the famous persons, its drawing the same either way round.
+    picSunSign = new QLabel(fraSunSign);
+    picSunSign->setObjectName(QStringLiteral("picSunSign"));
+    picSunSign->setAccessibleName(tr("Sun Sign Picture"));
+    picSunSign->setScaledContents(true);
+    picSunSign->setFixedSize(twips.size(PictureRect[2], PictureRect[3]));
+    picSunSign->setPixmap(samplePicture(picSunSign->size()));
+    auto* picture = new QVBoxLayout;
+    picture->setSpacing(0);
+    grid->addLayout(picture, 0, Picture, int(ReadingValue::FamousPersons), 1);
+    picture->addSpacing(twips.y(PictureRect[1]) - twips.y(tops.first()));
+    picture->addWidget(picSunSign);
+    picture->addStretch();
+
+    // The two trait boxes side by side, each under its caption, sharing the page's width.
+    auto* traitsGrid = new QGridLayout;
+    traitsGrid->setSpacing(0);
+    grid->addLayout(traitsGrid, traitsRow, Captions, 1, Picture + 1);
+    traitsGrid->setHorizontalSpacing(rightBox.left() - leftBox.right() - 1);
+    traitsGrid->setRowMinimumHeight(0, leftBox.top() - twips.y(TraitsTop));
     const auto& TraitCaptions = ReadingCaptions::Traits;
     for (const Trait trait : {Trait::Positive, Trait::Negative}) {
         const int i = int(trait);
-        const int left = trait == Trait::Positive ? 120 : 4740;
-        QLabel* caption = addCaption(fraSunSign, indexedName("lblCaption", 10 + i),
-                                     ReadingCaptions::shown(TraitCaptions[i]), left, 3840);
+        QLabel* caption = makeCaption(fraSunSign, indexedName("lblCaption", 10 + i),
+                                      ReadingCaptions::shown(TraitCaptions[i]));
+        traitsGrid->addWidget(caption, 0, i, Qt::AlignLeft | Qt::AlignTop);
         auto* traits = new QPlainTextEdit(fraSunSign);
         traits->setObjectName(indexedName("txtTraits", i));
         caption->setBuddy(traits);
@@ -304,18 +500,16 @@ void frmHalcyraResult::buildSunSignPage()
         traits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         traits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         traits->setFrameStyle(QFrame::Box | QFrame::Plain);
-        twips.place(traits, left, 4150, 4400, 855);
+        // A paragraph scrolls in its box: the box keeps the design's height, and its width is a share of
+        // the page's, at least the design's.
+        traits->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        traits->setMinimumWidth(leftBox.width());
+        traits->setFixedHeight(leftBox.height());
+        traitsGrid->addWidget(traits, 1, i);
+        traitsGrid->setColumnStretch(i, 1);
         txtTraits[i] = traits;
-        // Written once the box has its size, so the text is laid out once, at its final width.
         setTraitsText(trait, sampleTraits());
     }
-
-    picSunSign = new QLabel(fraSunSign);
-    picSunSign->setObjectName(QStringLiteral("picSunSign"));
-    picSunSign->setAccessibleName(tr("Sun Sign Picture"));
-    picSunSign->setScaledContents(true);
-    twips.place(picSunSign, 6140, 220, 3000, 3000);
-    picSunSign->setPixmap(samplePicture(picSunSign->size()));
 }
 
 // Below the design page's paragraphs, built for the first reading on the cusp: what it says of the cusp,
@@ -323,33 +517,35 @@ void frmHalcyraResult::buildSunSignPage()
 void frmHalcyraResult::buildCuspNote()
 {
     const Twips twips(this);
-    lblCusp = new QLabel(fraDesign);
+    auto* grid = static_cast<QGridLayout*>(fraDesign->layout());
+    lblCusp = new MeasuredLabel(fraDesign);
     lblCusp->setObjectName(QStringLiteral("lblCusp"));
-    lblCusp->setWordWrap(true);
+    lblCusp->setTextFormat(Qt::PlainText);
+    DesignSizes::wrapInBox(lblCusp, twips.size(DesignBoxWidth, CuspNoteHeight));
     lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips.place(lblCusp, 120, 4140, 8955, 615);
-    lblOtherSign = addTealLink(QString(), fraDesign, QStringLiteral("lblOtherSign"));
-    lblOtherSign->move(twips.x(120), twips.y(4800));
+    grid->addWidget(lblCusp, m_cuspNoteRow, Captions, 1, DesignAcross, Qt::AlignTop);
+    lblOtherSign = makeTealLink(QString(), fraDesign, "lblOtherSign");
+    grid->addWidget(lblOtherSign, m_cuspNoteRow + 2, Captions, 1, DesignAcross, Qt::AlignLeft | Qt::AlignTop);
     connect(lblOtherSign, &LinkLabel::clicked, this, &frmHalcyraResult::otherSignRequested);
     setTabOrder(TS, lblOtherSign);
     setTabOrder(lblOtherSign, cmdBack);
 }
 
-QLabel* frmHalcyraResult::addCaption(QWidget* page, const QString& name, const QString& caption, int left,
-                                     int top)
+QLabel* frmHalcyraResult::makeCaption(QWidget* page, const QString& name, const QString& caption)
 {
-    auto* label = new QLabel(caption, page);
+    auto* label = new MeasuredLabel(caption, page);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(verdana(8.25, true));
     setForeground(label, Grey);
-    Twips(this).placeSized(label, left, top);
     return label;
 }
 
 QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold)
 {
-    auto* label = new QLabel(sampleValue(), page);
+    auto* label = new MeasuredLabel(sampleValue(), page);
     label->setObjectName(indexedName("lblResult", int(value)));
+    label->setTextFormat(Qt::PlainText);
     // In the page's colour, and in its font (the client area's) but for the bold ones. Setting what a
     // label would take on anyway was nearly a tenth of the work of building the window.
     if (bold)
@@ -360,35 +556,39 @@ QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold
     return label;
 }
 
-QLabel* frmHalcyraResult::addValue(QWidget* page, ReadingValue value, int left, int top, bool bold)
+QLabel* frmHalcyraResult::makeWrappingValue(QWidget* page, ReadingValue value, QSize box)
 {
-    QLabel* label = makeValue(page, value, bold);
-    // Every value starts as the same sample in one of two fonts, so the sample is measured once a font.
-    QSize& sampleSize = m_sampleValueSize[bold ? 1 : 0];
-    if (!sampleSize.isValid())
-        sampleSize = label->sizeHint();
-    const Twips twips(this);
-    label->setGeometry(QRect(QPoint(twips.x(left), twips.y(top)), sampleSize));
+    QLabel* label = makeValue(page, value, false);
+    DesignSizes::wrapInBox(label, box);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QLabel* frmHalcyraResult::addWrappingValue(QWidget* page, ReadingValue value, int left, int top, int width,
-                                           int height)
+// A value in its cell; a wrapping one as wide as the cell, another as wide as its text, with the room
+// its colours' swatches take after it.
+void frmHalcyraResult::addValue(QGridLayout* grid, QLabel* value, int row, int column, int columnSpan)
 {
-    QLabel* label = makeValue(page, value, false);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Twips(this).place(label, left, top, width, height);
-    return label;
+    if (value->wordWrap()) {
+        grid->addWidget(value, row, column, 1, columnSpan, Qt::AlignTop);
+        return;
+    }
+    constexpr Qt::Alignment Place = Qt::AlignLeft | Qt::AlignTop;
+    auto* swatches = value->findChild<ColourSwatches*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!swatches) {
+        grid->addWidget(value, row, column, 1, columnSpan, Place);
+        return;
+    }
+    auto* cell = new QHBoxLayout;
+    cell->setSpacing(0);
+    grid->addLayout(cell, row, column, 1, columnSpan);
+    cell->addWidget(value, 0, Place);
+    cell->addItem(swatches->makeRoom());
+    cell->addStretch();
 }
 
 void frmHalcyraResult::setResultText(ReadingValue value, const QString& text)
 {
-    QLabel* label = lblResult.at(int(value));
-    label->setText(text);
-    // Short values keep to their text; long ones wrap inside their fixed box.
-    if (!label->wordWrap())
-        fitToText(label);
+    lblResult.at(int(value))->setText(text);
 }
 
 void frmHalcyraResult::setResultColours(ReadingValue value, const QList<NamedColour>& colours)
@@ -430,6 +630,17 @@ void frmHalcyraResult::setSignPicture(const QString& drawing)
     const QPixmap picture = SignPicture::draw(drawing, devicePixelRatioF());
     if (!picture.isNull())
         picSunSign->setPixmap(picture);
+}
+
+void frmHalcyraResult::showEvent(QShowEvent* event)
+{
+    // Centred at the size of the reading it first shows, which it takes as it shows: laying the window
+    // out for the sample texts it is built with would be work thrown away.
+    if (!m_centred) {
+        m_centred = true;
+        centreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void frmHalcyraResult::closeEvent(QCloseEvent* event)

@@ -11,7 +11,9 @@
 class ColourSwatches;
 class LinkLabel;
 class QFrame;
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
@@ -49,6 +51,7 @@ signals:
     void closing();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -64,10 +67,11 @@ private:
     void buildDesignPage();
     void buildSunSignPage();
     void buildCuspNote();
-    QLabel* addCaption(QWidget* page, const QString& name, const QString& caption, int left, int top);
+    QLayout* buildTabs(QWidget* client);
+    static QLabel* makeCaption(QWidget* page, const QString& name, const QString& caption);
     QLabel* makeValue(QWidget* page, ReadingValue value, bool bold);
-    QLabel* addValue(QWidget* page, ReadingValue value, int left, int top, bool bold);
-    QLabel* addWrappingValue(QWidget* page, ReadingValue value, int left, int top, int width, int height);
+    QLabel* makeWrappingValue(QWidget* page, ReadingValue value, QSize box);
+    void addValue(QGridLayout* grid, QLabel* value, int row, int column, int columnSpan = 1);
 
     QTabBar* TS = nullptr;
     QFrame* fraDesign = nullptr;
@@ -80,5 +84,7 @@ private:
     // Beside each value that names colours.
     std::array<ColourSwatches*, ReadingValueCount> m_swatches{};
     std::array<QPlainTextEdit*, TraitCount> txtTraits{};
-    std::array<QSize, 2> m_sampleValueSize; // plain, bold
+    // The design page's rows that the cusp note takes, built with the note.
+    int m_cuspNoteRow = 0;
+    bool m_centred = false;
 };

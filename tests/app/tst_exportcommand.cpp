@@ -260,7 +260,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("date");
-        for (const char* language : {"en", "de", "fr", "es"}) {
+        for (const char* language : {"en", "de", "fr", "es", "ar"}) {
             QTest::addRow("%s, on the cusp", language) << QString::fromLatin1(language) << "1990-10-23";
             QTest::addRow("%s, off the cusp", language) << QString::fromLatin1(language) << "1990-10-10";
         }

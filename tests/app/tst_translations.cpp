@@ -9,21 +9,28 @@
 #include "testfiles.h"
 #include "timezone.h"
 #include "widgets/colourswatches.h"
+#include "widgets/formstyle.h"
 #include "windowfixture.h"
 #include "windows/frmabout.h"
 #include "windows/frmexitscreen.h"
 #include "windows/frmmain.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -32,8 +39,16 @@
 
 namespace {
 
-const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-                            QStringLiteral("es")};
+// Every language the build makes: English, which needs no translation, each of translations/ and the
+// pseudo-languages, as the program finds them.
+QStringList builtLanguages()
+{
+    QStringList languages{QStringLiteral("en")};
+    for (const QString& file :
+         QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("halcyra_*.qm")}))
+        languages << file.sliced(8).chopped(3);
+    return languages;
+}
 
 // Puts the program in one language, as a start on a desktop in that language would.
 void speak(const QString& language)
@@ -95,6 +110,107 @@ QStringList clippedTexts(QWidget* window)
     return clipped;
 }
 
+bool showsText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return !button->text().isEmpty();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+        return !frame->title().isEmpty();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTabBar*>(widget) ||
+           qobject_cast<const QMenuBar*>(widget);
+}
+
+// Every two texts of the window that stand over each other, apart from a text and a frame around it. Of
+// two links that share a place, the one behind is hidden.
+QStringList overlappingTexts(QWidget* window)
+{
+    QList<const QWidget*> texts;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(window) && showsText(widget))
+            texts << widget;
+    }
+    const auto place = [window](const QWidget* widget) {
+        return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    };
+    QStringList overlapping;
+    for (qsizetype first = 0; first < texts.size(); ++first) {
+        for (qsizetype second = first + 1; second < texts.size(); ++second) {
+            const QWidget* one = texts[first];
+            const QWidget* other = texts[second];
+            if (!one->isAncestorOf(other) && !other->isAncestorOf(one) && place(one).intersects(place(other)))
+                overlapping << QStringLiteral("%1 over %2").arg(one->objectName(), other->objectName());
+        }
+    }
+    return overlapping;
+}
+
+// A text without the marks that set its direction, which are not drawn: those of the translations, and
+// the embeddings that pdftotext wraps each right-to-left letter it reads in.
+QString withoutDirectionMarks(QString text)
+{
+    for (const char16_t mark : {u'\u200F', u'\u202A', u'\u202B', u'\u202E', u'\u202C'})
+        text.remove(QChar(mark));
+    return text;
+}
+
+// A text as pdftotext reads it back in the order it was drawn: without the spaces and line breaks, which
+// are not drawn but found from the places of the letters, and with each pair of brackets as one, as from
+// right to left each is drawn as the other.
+QString asExtracted(const QString& text)
+{
+    // An Arabic letter comes back in the form it is drawn in, at the start, middle or end of its word, and
+    // a vowel mark drawn stacked on another, as a shadda with its kasra, in one glyph that names no letter.
+    QString drawn = withoutDirectionMarks(text).normalized(QString::NormalizationForm_KC);
+    drawn.removeIf([](QChar character) {
+        return character.isSpace() || character.category() == QChar::Mark_NonSpacing;
+    });
+    for (const auto& [opening, closing] : {std::pair{u'[', u']'}, {u'(', u')'}, {u'{', u'}'}, {u'<', u'>'}})
+        drawn.replace(QChar(closing), QChar(opening));
+    return drawn;
+}
+
+// Every caption and value of the reading, the note of a reading on the cusp and the traits' paragraphs
+// that the exported document lacks, or has only in part.
+QStringList textsMissingFromPdf(const ReadingDocument& document)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("reading.pdf"));
+    if (!writeFileContent(path, readingPdf(document)))
+        return {QStringLiteral("the PDF could not be written")};
+    const QString exported =
+        pdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    if (exported.isNull())
+        return {QStringLiteral("pdftotext is missing or failed: install the Debian package poppler-utils")};
+    QStringList texts{document.cuspNote()};
+    for (const auto& section : document.sections()) {
+        for (const auto& cell : section.cells)
+            texts << cell.caption << cell.value;
+    }
+    for (const auto& trait : document.traits())
+        texts << trait.caption << trait.value;
+    const QString extracted = asExtracted(exported);
+    // A text of runs in both directions, as a right-to-left one whose placeholders' arguments read from
+    // left to right, is drawn run by run in the order the runs stand on the line. In a right-to-left
+    // line each number is such a run too: "8, 9" stands there as "9 ,8", and the day of a date broken
+    // after it ends the first line on the left while its month and year start the next on the right.
+    static const QRegularExpression directionMark(QStringLiteral("[\\x{200F}\\x{202E}\\x{202C}]"));
+    static const QRegularExpression directionMarkOrNumber(
+        QStringLiteral("[\\x{200F}\\x{202E}\\x{202C}]|(?<=\\p{Nd})(?!\\p{Nd})|(?<!\\p{Nd})(?=\\p{Nd})"));
+    const QRegularExpression& runEdge =
+        document.direction() == Qt::RightToLeft ? directionMarkOrNumber : directionMark;
+    QStringList missing;
+    for (const QString& text : texts) {
+        const QStringList runs = text.split(runEdge, Qt::SkipEmptyParts);
+        if (!std::all_of(runs.begin(), runs.end(),
+                         [&extracted](const QString& run) { return extracted.contains(asExtracted(run)); }))
+            missing << text;
+    }
+    return missing;
+}
+
 QString menuTitle(QWidget* window, const char* name)
 {
     return plain(WindowFixture::control<QMenu>(window, QLatin1String(name))->title());
@@ -118,6 +234,7 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("one") << QStringList{"fr"} << "fr";
         QTest::newRow("a region") << QStringList{"de-AT"} << "de";
+        QTest::newRow("right to left") << QStringList{"ar-MA", "fr"} << "ar";
         QTest::newRow("first unknown") << QStringList{"it", "es-MX", "de"} << "es";
         QTest::newRow("English first") << QStringList{"en-GB", "de"} << "en";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
@@ -135,6 +252,96 @@ private slots:
 
         QCOMPARE(installTranslations(*QCoreApplication::instance(), preferred), chosen);
         QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), chosen == "en" ? 0 : 2);
+    }
+
+    // A pseudo-language marks each text, keeps what the program and Qt read in it and, in ar_XB alone,
+    // lays the windows out from right to left; its dates are English.
+    void pseudoLanguagesMarkTheTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("en_XA") << "en_XA" << Qt::LeftToRight;
+        QTest::newRow("ar_XB") << "ar_XB" << Qt::RightToLeft;
+    }
+
+    void pseudoLanguagesMarkTheTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(Qt::LayoutDirection, direction);
+        speak(language);
+        QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 1);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+        WindowFixture fixture;
+        auto* input = fixture.load<frmMain>();
+        QCOMPARE(input->layoutDirection(), direction);
+
+        const QString english = QStringLiteral("&Get My Halcyra Reading");
+        const QString proceed = WindowFixture::control<QAbstractButton>(input, "cmdProceed")->text();
+        QVERIFY2(withoutDirectionMarks(proceed).startsWith(QLatin1String("[&G")), qPrintable(proceed));
+        QVERIFY2(withoutDirectionMarks(proceed).endsWith(QLatin1Char(']')), qPrintable(proceed));
+        QVERIFY2(withoutDirectionMarks(proceed).size() >= english.size() * 1.4, qPrintable(proceed));
+        QVERIFY2(!proceed.contains(QLatin1String("My Halcyra")), qPrintable(proceed));
+        QCOMPARE(QKeySequence::mnemonic(proceed), QKeySequence(Qt::ALT | Qt::Key_G));
+        // Every text of the window is translated, and so marked, but the dates of its lists.
+        for (const QWidget* widget : input->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            const QString text = label ? label->text() : button ? button->text() : QString();
+            QVERIFY2(text.isEmpty() || withoutDirectionMarks(text).startsWith(QLatin1Char('[')),
+                     qPrintable(widget->objectName() + QLatin1Char(' ') + text));
+        }
+
+        // A file dialog still finds its patterns, and a date its form; the placeholders' arguments read in
+        // their own direction.
+        const QString filter = QCoreApplication::translate("SavedReading", "Halcyra (*.hcy)");
+        QVERIFY2(filter.endsWith(QLatin1String(" (*.hcy)")) &&
+                     withoutDirectionMarks(filter).endsWith(QLatin1String("] (*.hcy)")),
+                 qPrintable(filter));
+        useTimeZone("XST-2");
+        auto* result = fixture.load<frmHalcyraResult>();
+        result->setReading(readingForBirthDate(QDate(1990, 10, 23)));
+        const QString note = WindowFixture::control<QLabel>(result, "lblCusp")->text();
+        const QString outsideOverride =
+            direction == Qt::RightToLeft ? QStringLiteral("\u202C%1\u202E") : QStringLiteral("%1");
+        for (const QString& argument :
+             {QStringLiteral("23 October 1990"), QStringLiteral("16:14"), QStringLiteral("18:14")})
+            QVERIFY2(note.contains(outsideOverride.arg(argument)), qPrintable(note));
+        QVERIFY2(withoutDirectionMarks(note).startsWith(QLatin1String("[")), qPrintable(note));
+    }
+
+    // Only LANGUAGE takes a pseudo-language, where it stands among the languages it names: it is no
+    // language of a desktop's locale.
+    void onlyLanguageTakesAPseudoLanguage_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<bool>("pseudo");
+        QTest::newRow("LANGUAGE") << QStringList{"LANGUAGE=en_XA"} << true;
+        QTest::newRow("LANGUAGE, right to left") << QStringList{"LANGUAGE=ar_XB"} << true;
+        QTest::newRow("LANGUAGE, after one not spoken") << QStringList{"LANGUAGE=tlh:en_XA"} << true;
+        QTest::newRow("LANGUAGE, after one spoken") << QStringList{"LANGUAGE=de:en_XA"} << false;
+        QTest::newRow("LANG") << QStringList{"LANG=en_XA"} << false;
+        QTest::newRow("LC_ALL") << QStringList{"LC_ALL=ar_XB"} << false;
+        QTest::newRow("LC_MESSAGES") << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=en_XA"} << false;
+    }
+
+    void onlyLanguageTakesAPseudoLanguage()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(bool, pseudo);
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            variables.remove(QLatin1String(name));
+        for (const QString& variable : environment)
+            variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        QProcess program;
+        program.setProcessEnvironment(variables);
+
+        program.start(QStringLiteral(HALCYRA_PROGRAM), {QStringLiteral("--help")});
+
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(help.contains(QString::fromUtf8("[Îñţëŕîöŕ-ðëšîĝñ ŕëáðîñĝš")) == pseudo, qPrintable(help));
     }
 
     void windowsSpeakTheLanguage_data()
@@ -170,6 +377,11 @@ private slots:
                                  << QStringList{"Volver", "Color de suerte", "ACUARIO",
                                                 "Tienes un magnetismo"}
                                  << QStringLiteral("Aceptar") << QStringLiteral("Recomiéndanos");
+        QTest::newRow("Arabic") << QStringLiteral("ar")
+                                << QStringList{"ملف", "اعرض قراءتي من Halcyra", "الاسم", "فبراير"}
+                                << QStringLiteral("يُرجى إدخال اسمك.")
+                                << QStringList{"رجوع", "لون الحظ", "الدلو", "أنت جذاب بطبعك"}
+                                << QStringLiteral("موافق") << QStringLiteral("ادعُ صديقًا");
     }
 
     void windowsSpeakTheLanguage()
@@ -230,22 +442,49 @@ private slots:
         QCOMPARE(reading.sign->englishName(), QStringLiteral("Aquarius"));
     }
 
-    // A reading is kept as its English sign name, whatever the language it was read in.
-    void savedBytesAreTheSameInEveryLanguage_data() { languages(); }
+    // A reading is kept as its English sign name, whatever the language it was read in, and opens in
+    // another language showing its sign in that one.
+    void savedBytesAreTheSameInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("openedIn");
+        QTest::addColumn<QString>("signShown");
+        for (const QString& language : builtLanguages())
+            QTest::addRow("%s, opened in en", qPrintable(language)) << language << "en"
+                                                                    << "AQUARIUS";
+        QTest::newRow("en, opened in ar") << "en"
+                                          << "ar"
+                                          << "الدلو";
+    }
+
     void savedBytesAreTheSameInEveryLanguage()
     {
         QFETCH(QString, language);
+        QFETCH(QString, openedIn);
+        QFETCH(QString, signShown);
         speak(language);
         QTemporaryDir folder;
-        ProgramFixture fixture;
-        auto* result = fixture.askForReading(5, 2);
         const QString path = folder.filePath(QStringLiteral("kept.hcy"));
-        fixture.desktop.chosenFiles << path;
+        {
+            ProgramFixture fixture;
+            auto* result = fixture.askForReading(5, 2);
+            fixture.desktop.chosenFiles << path;
 
-        ProgramFixture::click(result, QStringLiteral("cmdSave"));
+            ProgramFixture::click(result, QStringLiteral("cmdSave"));
+        }
 
         QCOMPARE(fileContent(path), QByteArray("Hx|hyp|z\r\n"));
         QCOMPARE(readSavedReading(path)->englishName(), QStringLiteral("Aquarius"));
+        speak(openedIn);
+        ProgramFixture opening;
+        opening.controller.StartProgram();
+        opening.desktop.chosenFiles << path;
+        QVERIFY(ProgramFixture::click(opening.loaded<frmMain>(), QStringLiteral("cmdOpen")));
+        ProgramFixture::processDeletes();
+        QCOMPARE(ProgramFixture::control<QLabel>(opening.loaded<frmHalcyraResult>(),
+                                                 QStringLiteral("lblResult(0)"))
+                     ->text(),
+                 signShown);
     }
 
     // A reading on the cusp says so, and offers the other sign, in the reader's language; the month and
@@ -276,6 +515,12 @@ private slots:
             << "Naciste en la cúspide: el Sol pasó de Libra a Escorpio el 23 de octubre de "
                "1990 a las 16:14 UTC (18:14 hora local)."
             << "Leer la lectura de Escorpio";
+        // The months and digits are the ones QLocale gives Arabic.
+        QTest::newRow("Arabic")
+            << "ar"
+            << "وُلدتَ على الحافة بين برجين: انتقلت الشمس من برج الميزان إلى برج العقرب في "
+               "٢٣ أكتوبر ١٩٩٠ الساعة ١٦:١٤ بالتوقيت العالمي المنسق (١٨:١٤ بالتوقيت المحلي)."
+            << "اقرأ قراءة برج العقرب";
     }
 
     void theCuspSpeaksTheLanguage()
@@ -303,6 +548,7 @@ private slots:
         QTest::newRow("German") << "de" << QStringList{"Wassermann", "WASSERMANN", "Glücksfarbe"};
         QTest::newRow("French") << "fr" << QStringList{"Verseau", "VERSEAU", "Couleur chance"};
         QTest::newRow("Spanish") << "es" << QStringList{"Acuario", "ACUARIO", "Color de suerte"};
+        QTest::newRow("Arabic") << "ar" << QStringList{"قراءة Halcyra: الدلو", "الدلو", "لون الحظ"};
     }
 
     void exportSpeaksTheLanguage()
@@ -318,30 +564,37 @@ private slots:
         const QString info = pdfToolOutput(QStringLiteral("pdfinfo"), {path});
         HALCYRA_NEEDS_PDF_TOOL(info, "pdfinfo");
         QVERIFY2(info.contains(texts[0]), qPrintable(info));
-        const QString text = pdfToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        // Shaped Arabic reads back as its presentation forms, the letters as they are drawn, which are
+        // the same letters to Unicode's compatibility decomposition.
+        const QString text = pdfToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                                 .normalized(QString::NormalizationForm_KC);
         for (const QString& shown : texts.mid(1))
             QVERIFY2(text.contains(shown), qPrintable(shown));
         QVERIFY(document->plainText().contains(texts[2]));
     }
 
-    // Qt's own buttons come from Qt's translations.
+    // Qt's own buttons come from Qt's translations, and so does the direction the windows are laid out in.
     void qtButtonsSpeakTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("no");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::newRow("English") << "en"
                                  << "Yes"
-                                 << "No";
+                                 << "No" << Qt::LeftToRight;
         QTest::newRow("German") << "de"
                                 << "Ja"
-                                << "Nein";
+                                << "Nein" << Qt::LeftToRight;
         QTest::newRow("French") << "fr"
                                 << "Oui"
-                                << "Non";
+                                << "Non" << Qt::LeftToRight;
         QTest::newRow("Spanish") << "es"
                                  << "Sí"
-                                 << "No";
+                                 << "No" << Qt::LeftToRight;
+        QTest::newRow("Arabic") << "ar"
+                                << "نعم"
+                                << "لا" << Qt::RightToLeft;
     }
 
     void qtButtonsSpeakTheLanguage()
@@ -349,10 +602,13 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, yes);
         QFETCH(QString, no);
+        QFETCH(Qt::LayoutDirection, direction);
         speak(language);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
         QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(plain(box.button(QMessageBox::Yes)->text()), yes);
         QCOMPARE(plain(box.button(QMessageBox::No)->text()), no);
+        QCOMPARE(box.layoutDirection(), direction);
     }
 
     // Every translated text fits its box whole: the windows keep their sizes in every language.
@@ -361,9 +617,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("sign");
-        for (const QString& language : Languages) {
+        for (const QString& language : builtLanguages()) {
             for (const char* window : {"frmMain", "frmAbout"})
                 QTest::addRow("%s, %s", qPrintable(language), window) << language << window << QString();
+            // The input window's other promotional link, in the place of the first.
+            QTest::addRow("%s, frmMain, co-brand", qPrintable(language)) << language << "frmMain"
+                                                                         << "co-brand";
             // The farewell draws one of four appeals.
             for (int appeal = 0; appeal < 4; ++appeal)
                 QTest::addRow("%s, frmExitScreen, appeal %d", qPrintable(language), appeal + 1)
@@ -374,6 +633,12 @@ private slots:
             // The longest cusp note: the Sun moving from Sagittarius into Capricorn.
             QTest::addRow("%s, on the cusp", qPrintable(language))
                 << language << "frmHalcyraResult" << QStringLiteral("1990-12-22");
+            // The reading as exported, for each sign and on the cusp.
+            for (const Sign& sign : signs())
+                QTest::addRow("%s, %s, exported", qPrintable(language), sign.name)
+                    << language << "pdf" << sign.englishName();
+            QTest::addRow("%s, on the cusp, exported", qPrintable(language))
+                << language << "pdf" << QStringLiteral("1990-12-22");
         }
     }
 
@@ -382,19 +647,31 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, window);
         QFETCH(QString, sign);
+        // The face that the fontconfig file of the run stands in for Verdana, where the run names one.
+        if (const QString family = qEnvironmentVariable("HALCYRA_TEXT_FAMILY"); !family.isEmpty())
+            QCOMPARE(QFontInfo(FormStyle::verdana(9)).family(), family);
         speak(language);
         WindowFixture fixture;
         QWidget* shown = nullptr;
+        const QDate onTheCusp = QDate::fromString(sign, Qt::ISODate);
+        if (window == QLatin1String("pdf")) {
+            useTimeZone("XST-2");
+            const QStringList missing = textsMissingFromPdf(
+                ReadingDocument(onTheCusp.isValid() ? readingForBirthDate(onTheCusp) : *readingOf(sign)));
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+            return;
+        }
         if (window == QLatin1String("frmHalcyraResult")) {
             useTimeZone("XST-2");
             auto* result = fixture.load<frmHalcyraResult>();
-            const QDate onTheCusp = QDate::fromString(sign, Qt::ISODate);
             result->setReading(onTheCusp.isValid() ? readingForBirthDate(onTheCusp) : *readingOf(sign));
+            // Laid out as it shows.
+            QVERIFY(fixture.show(result));
             auto* tabs = WindowFixture::control<QTabBar>(result, "TS");
             QStringList clipped;
             for (const int page : {0, 1}) {
                 tabs->setCurrentIndex(page);
-                clipped << clippedTexts(result);
+                clipped << clippedTexts(result) << overlappingTexts(result);
             }
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
             return;
@@ -407,7 +684,9 @@ private slots:
             shown = fixture.showNamed<frmMain, frmAbout>(window);
         }
         QVERIFY(shown);
-        const QStringList clipped = clippedTexts(shown);
+        if (sign == QLatin1String("co-brand"))
+            static_cast<frmMain*>(shown)->bringToFront(BrandLabel::CoBrand);
+        const QStringList clipped = clippedTexts(shown) + overlappingTexts(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
 
@@ -415,7 +694,7 @@ private:
     void languages()
     {
         QTest::addColumn<QString>("language");
-        for (const QString& language : Languages)
+        for (const QString& language : builtLanguages())
             QTest::newRow(qPrintable(language)) << language;
     }
 };

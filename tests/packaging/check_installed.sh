@@ -53,9 +53,10 @@ deb)
     dpkg-deb --info "$deb"
 
     [ "$(dpkg-deb --field "$deb" Package)" = halcyra ] || fail "the package is not named halcyra"
-    # A package without them installs cleanly and then cannot start, or shows Qt's dialogs in English only.
+    # A package without them installs cleanly and then cannot start, shows Qt's dialogs in English only,
+    # or shows boxes for the letters of Arabic.
     depends=$(dpkg-deb --field "$deb" Depends)
-    for library in libqt6widgets6 libqt6printsupport6 qt6-translations-l10n; do
+    for library in libqt6widgets6 libqt6printsupport6 qt6-translations-l10n fonts-dejavu-core; do
         [[ $depends == *"$library"* ]] || fail "Depends does not name $library: $depends"
     done
     # Without it the program runs through XWayland on a Wayland desktop.

@@ -2,6 +2,7 @@
 #include "signs/signcatalogue.h"
 #include "signs/signcolours.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -53,18 +54,27 @@ class TestPaletteFile : public QObject
 {
     Q_OBJECT
 
+    const QLocale startingLocale;
+
 private slots:
-    // The palette lists the sign's colours as the colour table gives them, in a file a paint program reads.
+    void cleanup() { QLocale::setDefault(startingLocale); }
+
+    // The palette lists the sign's colours as the colour table gives them, in a file a paint program reads,
+    // in ASCII digits whatever digits the language writes.
     void paletteHoldsEachOfTheSignsColours_data()
     {
         QTest::addColumn<int>("sign");
+        QTest::addColumn<QLocale>("locale");
         for (const Sign& sign : signs())
-            QTest::newRow(sign.name) << sign.index;
+            QTest::newRow(sign.name) << sign.index << QLocale(QLocale::English);
+        QTest::newRow("Scorpio, in Arabic (Egypt)") << 7 << QLocale(QLocale::Arabic, QLocale::Egypt);
     }
 
     void paletteHoldsEachOfTheSignsColours()
     {
         QFETCH(int, sign);
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
         const QByteArray bytes = signPalette(sign);
         const Palette palette = readPalette(bytes);
         QVERIFY2(palette.fault.isEmpty(),

@@ -6,10 +6,12 @@
 #include "windows/frmhalcyraresult.h"
 
 #include <algorithm>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -35,7 +37,15 @@ class TestReadingDocument : public QObject
 {
     Q_OBJECT
 
+    const QLocale startingLocale;
+
 private slots:
+    void cleanup()
+    {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(startingLocale);
+    }
+
     void holdsBothPagesInTheWindowsOrder_data()
     {
         QTest::addColumn<QString>("sign");
@@ -144,6 +154,82 @@ private slots:
         }
         for (const auto& trait : document->traits())
             QVERIFY(text.contains(trait.caption + QLatin1Char(' ') + trait.value));
+    }
+
+    // In a right-to-left language the HTML says so on its root, which reaches every block, and each
+    // caption keeps to the side its value leaves: Qt's own reader of HTML takes it so. Left to right it is
+    // as it always was. The plain text is in reading order whichever way it runs.
+    void htmlRunsInTheDocumentsDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("captionAlignment");
+        QTest::newRow("left to right")
+            << Qt::LeftToRight << QStringLiteral("<html><head>") << QStringLiteral("left");
+        QTest::newRow("right to left")
+            << Qt::RightToLeft << QStringLiteral("<html dir=\"rtl\"><head>") << QStringLiteral("right");
+    }
+
+    void htmlRunsInTheDocumentsDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, root);
+        QFETCH(QString, captionAlignment);
+        const QString leftToRightText = documentOf(QStringLiteral("Scorpio"))->plainText();
+        QGuiApplication::setLayoutDirection(direction);
+        const auto document = documentOf(QStringLiteral("Scorpio"));
+        QCOMPARE(document->direction(), direction);
+        const QString html = document->html();
+
+        QVERIFY2(html.startsWith(root), qPrintable(html.left(40)));
+        QCOMPARE(html.count(QLatin1String("<th align=\"") + captionAlignment + QLatin1Char('"')),
+                 document->sections()[0].cells.size() + document->sections()[1].cells.size());
+        QTextDocument read;
+        read.setHtml(html);
+        int blocks = 0;
+        for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
+            // Qt's reader adds an empty block after each table, which holds nothing to run either way.
+            if (block.text().isEmpty())
+                continue;
+            ++blocks;
+            QVERIFY2((block.blockFormat().layoutDirection() == Qt::RightToLeft) ==
+                         (direction == Qt::RightToLeft),
+                     qPrintable(block.text()));
+        }
+        QVERIFY(blocks > 20);
+        QCOMPARE(document->plainText(), leftToRightText);
+    }
+
+    // The lucky numbers and the cusp note's day, year and hours are written in the digits of the
+    // language's locale, here Arabic-Indic ones; the reading is still that of the same day.
+    void numbersFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("luckyNumbers");
+        QTest::addColumn<QStringList>("noteNumbers");
+        QTest::newRow("English") << QLocale(QLocale::English) << QStringLiteral("6, 9")
+                                 << QStringList{"23", "1990", "16:14", "18:14"};
+        QTest::newRow("Arabic (Egypt)")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << QStringLiteral("\u0666, \u0669")
+            << QStringList{"\u0662\u0663", "\u0661\u0669\u0669\u0660", "\u0661\u0666:\u0661\u0664",
+                           "\u0661\u0668:\u0661\u0664"};
+    }
+
+    void numbersFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, luckyNumbers);
+        QFETCH(QStringList, noteNumbers);
+        useTimeZone("XST-2");
+        QLocale::setDefault(locale);
+        const ReadingDocument document(readingForBirthDate(QDate(1990, 10, 23)));
+
+        QCOMPARE(document.sign().englishName(), QStringLiteral("Libra"));
+        QCOMPARE(valueOf(document.sections()[1], QStringLiteral("Lucky Number")), luckyNumbers);
+        QVERIFY(document.plainText().contains(QLatin1String("Lucky Number: ") + luckyNumbers));
+        QVERIFY(document.html().contains(QLatin1String("<td>") + luckyNumbers + QLatin1String("</td>")));
+        for (const QString& number : noteNumbers)
+            QVERIFY2(document.cuspNote().contains(number), qPrintable(document.cuspNote()));
     }
 
     // A reading on the cusp says so under the heading, in both forms; a saved reading, which keeps only its

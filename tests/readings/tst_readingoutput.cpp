@@ -13,6 +13,7 @@
 #include <optional>
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -57,6 +58,63 @@ QList<QRectF> lineRects(const ReadingPages::Text& text, const QPaintDevice& devi
     return rects;
 }
 
+constexpr int ShownDotsPerInch = 150;
+
+// The reading as it is seen at 150 dots per inch, the picture and the PNG as they are and the PDF as a PDF
+// reader draws it, with the layout that placed its pieces: a null image when it could not be drawn.
+struct ShownReading
+{
+    QImage image;
+    std::optional<ReadingPages> pages;
+    qreal scale = 1;
+    QPointF origin; // of the page's body
+
+    // Where a piece the layout placed is seen in the image.
+    QRectF place(const QRectF& laidOut) const
+    {
+        return QRectF(laidOut.topLeft() * scale + origin, laidOut.size() * scale);
+    }
+};
+
+ShownReading shownReading(const ReadingDocument& document, const QString& output, const QPageLayout& layout,
+                          const QString& pdfPath)
+{
+    ShownReading shown;
+    shown.origin = layout.paintRectPixels(ShownDotsPerInch).topLeft();
+    if (output == QLatin1String("PDF")) {
+        if (!writeFileContent(pdfPath, readingPdf(document, layout)))
+            return shown;
+        pdfToolOutput(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                       QString::number(ShownDotsPerInch), pdfPath, pdfPath});
+        shown.image = QImage(pdfPath + QLatin1String(".png"));
+        const LaidOut laidOut(document, layout, ReadingPages::documentFont());
+        shown.pages = laidOut.pages;
+        shown.scale = qreal(ShownDotsPerInch) / laidOut.writer.resolution();
+        return shown;
+    }
+    shown.image = output == QLatin1String("PNG") ? QImage::fromData(readingPng(document, layout))
+                                                 : readingPicture(document, layout);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(shown.image.dotsPerMeterX());
+    probe.setDotsPerMeterY(shown.image.dotsPerMeterY());
+    shown.pages.emplace(document, probe, layout.paintRectPixels(ShownDotsPerInch).size());
+    return shown;
+}
+
+// A text's words, without the punctuation between them.
+QStringList wordsOf(const QString& text)
+{
+    static const QRegularExpression notWord(QStringLiteral("\\W+"));
+    return text.split(notWord, Qt::SkipEmptyParts);
+}
+
+// Words between spaces, in which a search finds whole words only.
+QString spaced(const QStringList& words)
+{
+    return QLatin1Char(' ') + words.join(QLatin1Char(' ')) + QLatin1Char(' ');
+}
+
 } // namespace
 
 class TestReadingOutput : public QObject
@@ -66,6 +124,8 @@ class TestReadingOutput : public QObject
     QTemporaryDir folder;
 
 private slots:
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
     void paperFollowsTheLocale_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -126,7 +186,8 @@ private slots:
 
     // In a large font the reading takes several pages, but every caption stays on the page of its value,
     // a section's name on the page of its first caption, and a paragraph too long for a page goes on
-    // over the next one, whole and with its caption on the page of its first line.
+    // over the next one, whole and with its caption on the page of its first line. A word wider than its
+    // place ("Compatibility" from 28 points) is broken over lines rather than run into the next place.
     void aCaptionNeverEndsAPageWithoutItsValue_data()
     {
         QTest::addColumn<qreal>("pointSize");
@@ -146,6 +207,10 @@ private slots:
         for (const auto& text : texts) {
             QVERIFY(text.page >= 0 && text.page < laidOut.pages->pageCount());
             QVERIFY2(laidOut.body.contains(text.rect), qPrintable(text.text));
+            QCOMPARE(QString(text.lines).remove(QRegularExpression(QStringLiteral("\\s"))),
+                     QString(text.text).remove(QRegularExpression(QStringLiteral("\\s"))));
+            for (const QRectF& line : lineRects(text, laidOut.writer))
+                QVERIFY2(line.right() <= text.rect.right(), qPrintable(text.lines));
         }
 
         qsizetype next = 0;
@@ -205,20 +270,32 @@ private slots:
 
     // The PDF holds real text in embedded fonts: a text extractor gives back every caption and value and
     // each paragraph whole, and the note of a reading on the cusp. Its title names the sign.
+    //
+    // Right to left, a line of these Latin texts still holds its words in order, but a full stop or a
+    // bracket at either end of a paragraph stands where the right-to-left order puts it, at the left end
+    // of its line: there the words are compared, and nothing else.
     void pdfGivesBackItsText_data()
     {
         QTest::addColumn<QString>("sign");
         QTest::addColumn<QDate>("birthDate"); // none for a saved reading's sign
-        QTest::newRow("Leo") << QStringLiteral("Leo") << QDate();
-        QTest::newRow("Sagittarius") << QStringLiteral("Sagittarius") << QDate();
-        QTest::newRow("Aquarius") << QStringLiteral("Aquarius") << QDate();
-        QTest::newRow("Scorpio on the cusp") << QStringLiteral("Scorpio") << QDate(1990, 10, 23);
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("Leo") << QStringLiteral("Leo") << QDate() << Qt::LeftToRight;
+        QTest::newRow("Sagittarius") << QStringLiteral("Sagittarius") << QDate() << Qt::LeftToRight;
+        QTest::newRow("Aquarius") << QStringLiteral("Aquarius") << QDate() << Qt::LeftToRight;
+        QTest::newRow("Scorpio on the cusp")
+            << QStringLiteral("Scorpio") << QDate(1990, 10, 23) << Qt::LeftToRight;
+        QTest::newRow("Sagittarius, right to left")
+            << QStringLiteral("Sagittarius") << QDate() << Qt::RightToLeft;
+        QTest::newRow("Scorpio on the cusp, right to left")
+            << QStringLiteral("Scorpio") << QDate(1990, 10, 23) << Qt::RightToLeft;
     }
 
     void pdfGivesBackItsText()
     {
         QFETCH(QString, sign);
         QFETCH(QDate, birthDate);
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
         // Six hours behind UTC, that day's noon comes after the Sun passed into Scorpio.
         useTimeZone("XST+6");
         const auto document = birthDate.isValid()
@@ -231,19 +308,32 @@ private slots:
 
         const QString extracted = pdfToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         HALCYRA_NEEDS_PDF_TOOL(extracted, "pdftotext");
-        const QString text = extracted.simplified();
-        QVERIFY(text.startsWith(QLatin1String("Halcyra ") + sign.toUpper()));
-        QVERIFY2(text.contains(document->cuspNote()), qPrintable(text));
+        QVERIFY(extracted.simplified().startsWith(QLatin1String("Halcyra ") + sign.toUpper()));
+        const auto comparable = [direction](const QString& piece) {
+            if (direction == Qt::LeftToRight)
+                return piece.simplified();
+            // A list of numbers, which holds no letter, takes the paragraph's direction: read off from
+            // the left, it gives the last number first.
+            static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+            QStringList words = wordsOf(piece);
+            if (!piece.contains(letter))
+                std::reverse(words.begin(), words.end());
+            return spaced(words);
+        };
+        const QString text =
+            direction == Qt::LeftToRight ? extracted.simplified() : spaced(wordsOf(extracted));
+        if (birthDate.isValid())
+            QVERIFY2(text.contains(comparable(document->cuspNote())), qPrintable(text));
         for (const auto& section : document->sections()) {
-            QVERIFY(text.contains(section.name));
+            QVERIFY(text.contains(comparable(section.name)));
             for (const auto& cell : section.cells) {
-                QVERIFY2(text.contains(cell.caption), qPrintable(cell.caption));
-                QVERIFY2(text.contains(cell.value), qPrintable(cell.value));
+                QVERIFY2(text.contains(comparable(cell.caption)), qPrintable(cell.caption));
+                QVERIFY2(text.contains(comparable(cell.value)), qPrintable(cell.value));
             }
         }
         for (const auto& trait : document->traits()) {
-            QVERIFY(text.contains(trait.caption));
-            QVERIFY2(text.contains(trait.value), qPrintable(trait.value));
+            QVERIFY(text.contains(comparable(trait.caption)));
+            QVERIFY2(text.contains(comparable(trait.value)), qPrintable(trait.value));
         }
 
         const QString info = pdfToolOutput(QStringLiteral("pdfinfo"), {path});
@@ -263,6 +353,117 @@ private slots:
         QVERIFY2(embedded > 0 && fontLines.size() > 2, qPrintable(fonts));
         for (const QString& line : fontLines.mid(2))
             QVERIFY2(line.mid(embedded, 3) == QLatin1String("yes"), qPrintable(fonts));
+    }
+
+    // Right to left, the pages are the mirror image of the pages left to right: the same lines broken at the
+    // same places on the same pages, each caption right of its value, the swatches left of the value they
+    // follow, the positive traits on the right and the sign's drawing on the left.
+    void rightToLeftPagesAreTheMirrorImage()
+    {
+        useTimeZone("XST-2");
+        const Reading onTheCusp = readingForBirthDate(QDate(1990, 10, 23));
+        const QPageLayout layout = pageLayout(QPageSize::A4);
+        const ReadingDocument leftToRight(onTheCusp);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const ReadingDocument rightToLeft(onTheCusp);
+        const LaidOut ltr(leftToRight, layout, ReadingPages::documentFont());
+        const LaidOut rtl(rightToLeft, layout, ReadingPages::documentFont());
+        const qreal width = ltr.body.width();
+        const auto mirrored = [width](const QRectF& rect) {
+            return QRectF(width - rect.right(), rect.top(), rect.width(), rect.height());
+        };
+
+        QCOMPARE(ltr.pages->direction(), Qt::LeftToRight);
+        QCOMPARE(rtl.pages->direction(), Qt::RightToLeft);
+        QCOMPARE(rtl.pages->pageCount(), ltr.pages->pageCount());
+        QCOMPARE(rtl.pages->texts().size(), ltr.pages->texts().size());
+        for (qsizetype t = 0; t < ltr.pages->texts().size(); ++t) {
+            const auto& was = ltr.pages->texts()[t];
+            const auto& is = rtl.pages->texts()[t];
+            QCOMPARE(is.lines, was.lines);
+            QCOMPARE(is.page, was.page);
+            QCOMPARE(is.rect, mirrored(was.rect));
+        }
+        QCOMPARE(rtl.pages->swatches().size(), ltr.pages->swatches().size());
+        for (qsizetype s = 0; s < ltr.pages->swatches().size(); ++s)
+            QCOMPARE(rtl.pages->swatches()[s].rect, mirrored(ltr.pages->swatches()[s].rect));
+        QCOMPARE(rtl.pages->picturePage(), ltr.pages->picturePage());
+        QCOMPARE(rtl.pages->pictureRect(), mirrored(ltr.pages->pictureRect()));
+
+        // What the mirror means for the reader, said once outright.
+        const auto textRect = [&rtl](const QString& text) {
+            for (const auto& laidOut : rtl.pages->texts()) {
+                if (laidOut.text == text)
+                    return laidOut.rect;
+            }
+            return QRectF();
+        };
+        const auto& lucky = rightToLeft.sections()[1].cells[4];
+        QCOMPARE(lucky.caption, QStringLiteral("Lucky Color"));
+        QVERIFY(textRect(lucky.caption).left() > textRect(lucky.value).right());
+        QCOMPARE(textRect(lucky.caption).right(), width);
+        QVERIFY(rtl.pages->pictureRect().right() < textRect(ReadingDocument::heading()).left());
+        QCOMPARE(rtl.pages->pictureRect().left(), 0.0);
+        QVERIFY(textRect(rightToLeft.traits()[0].caption).left() >
+                textRect(rightToLeft.traits()[1].caption).right());
+    }
+
+    // So they are seen: in the picture and in the PDF as a reader draws it, the sign's drawing is in the
+    // half of the page it is laid out in, and each text starts from the edge of its place that its
+    // direction starts from, the right one right to left.
+    void outputsRunInTheDocumentsDirection_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        for (const char* output : {"picture", "PDF"}) {
+            QTest::addRow("%s, left to right", output) << QString::fromLatin1(output) << Qt::LeftToRight;
+            QTest::addRow("%s, right to left", output) << QString::fromLatin1(output) << Qt::RightToLeft;
+        }
+    }
+
+    void outputsRunInTheDocumentsDirection()
+    {
+        QFETCH(QString, output);
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        const bool rightToLeft = direction == Qt::RightToLeft;
+        const QPageLayout layout = pageLayout(QPageSize::A4);
+        const ShownReading shown = shownReading(*documentOf(QStringLiteral("Leo")), output, layout,
+                                                folder.filePath(QStringLiteral("Leo-direction.pdf")));
+        QVERIFY2(!shown.image.isNull(), "not drawn; for a PDF, pdftoppm from poppler-utils may be missing");
+        const QImage& image = shown.image;
+        const QRect body = layout.paintRectPixels(ShownDotsPerInch);
+
+        // The drawing's colours, in the rows it takes; the texts beside it are black on white.
+        int left = 0;
+        int right = 0;
+        const QRectF drawing = shown.place(shown.pages->pictureRect());
+        for (int y = qFloor(drawing.top()); y < qCeil(drawing.bottom()); ++y) {
+            for (int x = body.left(); x <= body.right(); ++x) {
+                if (!qIsGray(image.pixel(x, y)))
+                    ++(x < body.center().x() ? left : right);
+            }
+        }
+        QVERIFY2(rightToLeft ? left > 1000 && right == 0 : right > 1000 && left == 0,
+                 qPrintable(QStringLiteral("%1 coloured pixels left, %2 right").arg(left).arg(right)));
+
+        // Ink reaches within a pixel or two of the starting edge, whatever lies at the other end.
+        constexpr int Reach = 4;
+        for (const auto& text : shown.pages->texts()) {
+            const QRect place = shown.place(text.rect).toAlignedRect().intersected(image.rect());
+            int first = place.right() + 1; // the inked column nearest the starting edge
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    const int column = rightToLeft ? place.right() + place.left() - x : x;
+                    if (qGray(image.pixel(column, y)) < 128) {
+                        first = std::min(first, x - place.left());
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(first <= Reach,
+                     qPrintable(QStringLiteral("%1 starts %2 pixels in").arg(text.text).arg(first)));
+        }
     }
 
     // Beside each value that names colours, a swatch of each in the order named: the design favourite,
@@ -312,40 +513,20 @@ private slots:
         const bool pdf = output == QLatin1String("PDF");
         const auto document = documentOf(sign);
         const QPageLayout layout = pageLayout(QPageSize::A4);
-        constexpr int DotsPerInch = 150;
-        QImage shown;
-        QList<QRectF> swatches; // where they are shown
+        const QString path = folder.filePath(sign + QLatin1String("-swatches.pdf"));
+        const ShownReading seen = shownReading(*document, output, layout, path);
+        const QImage& shown = seen.image;
+        QVERIFY2(!shown.isNull(), "not drawn; for a PDF, pdftoppm from poppler-utils may be missing");
         if (pdf) {
-            const QString path = folder.filePath(sign + QLatin1String("-swatches.pdf"));
-            QVERIFY(writeFileContent(path, readingPdf(*document, layout)));
             const QString images =
                 pdfToolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
             HALCYRA_NEEDS_PDF_TOOL(images, "pdfimages");
             // Two heading lines and no image.
             QCOMPARE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
-            pdfToolOutput(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
-                           QString::number(DotsPerInch), path, path});
-            shown = QImage(path + QLatin1String(".png"));
-            QVERIFY2(!shown.isNull(),
-                     "pdftoppm is missing or failed: install the Debian package poppler-utils");
-            const LaidOut laidOut(*document, layout, ReadingPages::documentFont());
-            const qreal scale = qreal(DotsPerInch) / laidOut.writer.resolution();
-            for (const auto& swatch : laidOut.pages->swatches()) {
-                const QRectF rect(swatch.rect.topLeft() * scale, swatch.rect.size() * scale);
-                swatches << rect.translated(layout.paintRectPixels(DotsPerInch).topLeft());
-            }
-        } else {
-            shown = output == QLatin1String("PNG") ? QImage::fromData(readingPng(*document, layout))
-                                                   : readingPicture(*document, layout);
-            QVERIFY(!shown.isNull());
-            QImage probe(1, 1, QImage::Format_RGB32);
-            probe.setDotsPerMeterX(shown.dotsPerMeterX());
-            probe.setDotsPerMeterY(shown.dotsPerMeterY());
-            const ReadingPages pages(*document, probe, layout.paintRectPixels(DotsPerInch).size());
-            for (const auto& swatch : pages.swatches())
-                swatches << swatch.rect.translated(layout.paintRectPixels(DotsPerInch).topLeft());
         }
+        QList<QRectF> swatches; // where they are shown
+        for (const auto& swatch : seen.pages->swatches())
+            swatches << seen.place(swatch.rect);
 
         QCOMPARE(swatches.size(), colours.size());
         for (qsizetype s = 0; s < swatches.size(); ++s) {

@@ -15,22 +15,34 @@ class TestSavedReading : public QObject
     Q_OBJECT
 
     QTemporaryDir folder;
+    const QLocale startingLocale;
     QString pathOf(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
 private slots:
+    void cleanup() { QLocale::setDefault(startingLocale); }
+
+    // The same bytes whatever the language: one whose locale writes Arabic-Indic digits too.
     void savedFileHoldsOneScrambledLine_data()
     {
         QTest::addColumn<QString>("sign");
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("Leo") << QStringLiteral("Leo") << QByteArray("Slv\r\n");
-        QTest::newRow("Sagittarius") << QStringLiteral("Sagittarius") << QByteArray("Zhnp{{hyp|z\r\n");
-        QTest::newRow("Aquarius") << QStringLiteral("Aquarius") << QByteArray("Hx|hyp|z\r\n");
+        const QLocale english(QLocale::English);
+        QTest::newRow("Leo") << QStringLiteral("Leo") << english << QByteArray("Slv\r\n");
+        QTest::newRow("Sagittarius") << QStringLiteral("Sagittarius") << english
+                                     << QByteArray("Zhnp{{hyp|z\r\n");
+        QTest::newRow("Aquarius") << QStringLiteral("Aquarius") << english << QByteArray("Hx|hyp|z\r\n");
+        QTest::newRow("Aquarius, in Arabic (Egypt)")
+            << QStringLiteral("Aquarius") << QLocale(QLocale::Arabic, QLocale::Egypt)
+            << QByteArray("Hx|hyp|z\r\n");
     }
 
     void savedFileHoldsOneScrambledLine()
     {
         QFETCH(QString, sign);
+        QFETCH(QLocale, locale);
         QFETCH(QByteArray, content);
+        QLocale::setDefault(locale);
 
         const QString path = pathOf("reading.hcy");
         QVERIFY(writeFileContent(path, "an older and much longer reading\r\nwith a second line\r\n"));

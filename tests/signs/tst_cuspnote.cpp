@@ -23,61 +23,80 @@ class TestCuspNote : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void cleanup() { qDeleteAll(findChildren<QTranslator*>()); }
+    const QLocale startingLocale;
 
+private slots:
+    void cleanup()
+    {
+        qDeleteAll(findChildren<QTranslator*>());
+        QLocale::setDefault(startingLocale);
+    }
+
+    // The date and the times in the words of the translation and the locale that the language sets,
+    // which may write other digits.
     void note_data()
     {
         QTest::addColumn<QString>("language"); // empty for English
-        QTest::addColumn<QByteArray>("zone");  // POSIX: "EET-2" is two hours ahead of UTC
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("zone"); // POSIX: "EET-2" is two hours ahead of UTC
         QTest::addColumn<Ingress>("cusp");
         QTest::addColumn<QString>("note");
+        const QLocale english(QLocale::English);
 
-        QTest::newRow("English") << QString() << QByteArray("EET-2") << Scorpio1990
+        QTest::newRow("English") << QString() << english << QByteArray("EET-2") << Scorpio1990
                                  << QStringLiteral(
                                         "Born on the cusp: the Sun moved from Libra into Scorpio on "
                                         "23 October 1990 at 16:14 UTC (18:14 here).");
         QTest::newRow("German")
-            << QStringLiteral("de") << QByteArray("CET-1") << Scorpio1990
+            << QStringLiteral("de") << QLocale(QLocale::German) << QByteArray("CET-1") << Scorpio1990
             << QStringLiteral(
                    "An der Grenze zweier Sternzeichen geboren: Die Sonne wechselte am 23. Oktober 1990 "
                    "um 16:14 UTC (17:14 Uhr Ortszeit) vom Zeichen Waage ins Zeichen Skorpion.");
         QTest::newRow("French")
-            << QStringLiteral("fr") << QByteArray("CET-1") << Scorpio1990
+            << QStringLiteral("fr") << QLocale(QLocale::French) << QByteArray("CET-1") << Scorpio1990
             << QStringLiteral(
                    "Vous êtes né(e) sur la cuspide\u00a0: le Soleil est passé du signe Balance au signe "
                    "Scorpion le 23 octobre 1990 à 16:14 UTC (17:14 heure locale).");
         // The date format's quoted words stay words.
         QTest::newRow("Spanish")
-            << QStringLiteral("es") << QByteArray("CET-1") << Scorpio1990
+            << QStringLiteral("es") << QLocale(QLocale::Spanish) << QByteArray("CET-1") << Scorpio1990
             << QStringLiteral(
                    "Naciste en la cúspide: el Sol pasó de Libra a Escorpio el 23 de octubre de 1990 a las "
                    "16:14 UTC (17:14 hora local).");
         // Here is already the next day; the note gives the time of day alone.
         QTest::newRow("here on another date")
-            << QString() << QByteArray("XST-10") << Scorpio1990
+            << QString() << english << QByteArray("XST-10") << Scorpio1990
             << QStringLiteral("Born on the cusp: the Sun moved from Libra into Scorpio on "
                               "23 October 1990 at 16:14 UTC (02:14 here).");
         // Rounded to the minute once, so that the date moves on with the time.
         QTest::newRow("the last half minute of a day")
-            << QString() << QByteArray("UTC0")
+            << QString() << english << QByteArray("UTC0")
             << Ingress{sign("Sagittarius"), sign("Capricorn"),
                        QDateTime::fromString(QStringLiteral("1999-12-31T23:59:31Z"), Qt::ISODate)}
             << QStringLiteral("Born on the cusp: the Sun moved from Sagittarius into Capricorn on "
                               "1 January 2000 at 00:00 UTC (00:00 here).");
+        // Egypt's Arabic writes Arabic-Indic digits; the words stay those of the translation, here none.
+        QTest::newRow("Arabic (Egypt) locale")
+            << QString() << QLocale(QLocale::Arabic, QLocale::Egypt) << QByteArray("EET-2") << Scorpio1990
+            << QStringLiteral("Born on the cusp: the Sun moved from Libra into Scorpio on "
+                              "\u0662\u0663 \u0623\u0643\u062a\u0648\u0628\u0631 "
+                              "\u0661\u0669\u0669\u0660 at \u0661\u0666:\u0661\u0664 UTC "
+                              "(\u0661\u0668:\u0661\u0664 here).");
     }
 
     void note()
     {
         QFETCH(QString, language);
+        QFETCH(QLocale, locale);
         QFETCH(QByteArray, zone);
         QFETCH(Ingress, cusp);
         QFETCH(QString, note);
         useTimeZone(zone);
         if (!language.isEmpty())
             speak(language);
+        QLocale::setDefault(locale);
 
-        QCOMPARE(cuspNote(cusp, language.isEmpty() ? QLocale(QLocale::English) : QLocale(language)), note);
+        QCOMPARE(cuspNote(cusp), note);
     }
 
     void linkToTheOtherSign_data()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <QAccessible>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
@@ -52,18 +53,32 @@ class TestColourSwatches : public QObject
     Q_OBJECT
 
 private slots:
-    // Each swatch is its colour inside a light border, after the value, and has its colour's name as its
-    // tip where the pointer rests on it.
+    // Each swatch is its colour inside a light border, after the value in its reading direction, the
+    // first nearest it, and has its colour's name as its tip where the pointer rests on it.
+    void eachSwatchShowsItsColourAndName_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
     void eachSwatchShowsItsColourAndName()
     {
+        QFETCH(Qt::LayoutDirection, direction);
         Page shown;
+        shown.page.setLayoutDirection(direction);
+        // With room on either side of it.
+        shown.value->move(150, 40);
         QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
         const QList<QRect> rects = shown.swatches->swatchRects();
         QCOMPARE(rects.size(), 2);
         const QStringList names{QStringLiteral("Burgundy"), QStringLiteral("Pearl")};
         const QList<QColor> colours{Burgundy, Pearl};
         for (qsizetype c = 0; c < rects.size(); ++c) {
-            QVERIFY(rects[c].left() > shown.value->geometry().right());
+            const QRect before = c == 0 ? shown.value->geometry() : rects[c - 1];
+            QVERIFY(direction == Qt::LeftToRight ? rects[c].left() > before.right() + 1
+                                                 : rects[c].right() < before.left() - 1);
+            QCOMPARE(rects[c].center().y(), rects[0].center().y());
             QCOMPARE(shown.shownAt(rects[c].center()), colours[c]);
             QCOMPARE(shown.shownAt(rects[c].topLeft()), FormStyle::LightGrey);
             QCOMPARE(shown.shownAt(rects[c].bottomRight()), FormStyle::LightGrey);
@@ -130,6 +145,40 @@ private slots:
                                                   [&was](const QRect& now) { return now.intersects(was); });
             if (!stillASwatch && !page.value->geometry().contains(was.center()))
                 QCOMPARE(page.shownAt(was.center()), FormStyle::Black);
+        }
+    }
+
+    // A layout that holds the value keeps room after it for as many swatches as it has, in either
+    // direction, so that whatever the layout places next stays clear of them.
+    void aLayoutKeepsRoomForTheSwatches_data() { eachSwatchShowsItsColourAndName_data(); }
+
+    void aLayoutKeepsRoomForTheSwatches()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QWidget row;
+        row.setLayoutDirection(direction);
+        auto* value = new QLabel(QStringLiteral("Burgundy"), &row);
+        auto* swatches = new ColourSwatches(value);
+        auto* next = new QLabel(QStringLiteral("next"), &row);
+        auto* layout = new QHBoxLayout(&row);
+        layout->setSpacing(0);
+        layout->addWidget(value);
+        layout->addItem(swatches->makeRoom());
+        layout->addWidget(next);
+        layout->addStretch();
+        swatches->setColours({{Burgundy, QStringLiteral("Burgundy")}});
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        const int nextAtFirst = next->x();
+
+        swatches->setColours({{Burgundy, QStringLiteral("Burgundy")},
+                              {Pearl, QStringLiteral("Pearl")},
+                              {FormStyle::Black, QStringLiteral("Black")}});
+
+        QTRY_VERIFY(next->x() != nextAtFirst);
+        for (const QRect& swatch : swatches->swatchRects()) {
+            QVERIFY(!swatch.intersects(value->geometry()));
+            QVERIFY(!swatch.intersects(next->geometry()));
         }
     }
 

@@ -3,7 +3,7 @@
 // the farewell window and every message the program shows:
 //   QT_QPA_PLATFORM=offscreen reading_screenshots OUTPUT-FOLDER
 // Run it with QT_SCALE_FACTOR=2 too, to see the windows on a high-density screen, and with LANGUAGE=de,
-// fr or es to see them in another language. Beside each picture of a window goes a list of where each
+// fr, es or ar to see them in another language. Beside each picture of a window goes a list of where each
 // of its named controls stands.
 #include "app/translations.h"
 #include "platform/qtdesktop.h"

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -96,6 +97,39 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(picture->hasFocus());
         QVERIFY(picture->grab().toImage() != unfocused);
+    }
+
+    // Right to left, every control stands where the left-to-right window has it, mirrored, and the message
+    // box stays out of sight below its frame.
+    void mirrorsRightToLeft()
+    {
+        const auto placesIn = [](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            WindowFixture fixture;
+            auto* window = fixture.show<frmExitScreen>();
+            QHash<QString, QRect> places{{QStringLiteral("window"), window->rect()}};
+            for (const QWidget* control : window->findChildren<QWidget*>()) {
+                if (!control->objectName().isEmpty() && control->isVisibleTo(window))
+                    places.insert(control->objectName(),
+                                  QRect(control->mapTo(window, QPoint()), control->size()));
+            }
+            const auto* frame = WindowFixture::control<QWidget>(window, QStringLiteral("Frame2"));
+            const auto* message = WindowFixture::control<QWidget>(window, QStringLiteral("txtMessage"));
+            // Left out where it can be seen, which fails the comparison below.
+            if (frame->rect().intersects(message->geometry()))
+                places.remove(QStringLiteral("txtMessage"));
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            return places;
+        };
+        const QHash<QString, QRect> leftToRight = placesIn(Qt::LeftToRight);
+        const QHash<QString, QRect> rightToLeft = placesIn(Qt::RightToLeft);
+
+        const QRect window = leftToRight.value(QStringLiteral("window"));
+        QCOMPARE(rightToLeft.value(QStringLiteral("window")), window);
+        QVERIFY(leftToRight.contains(QStringLiteral("txtMessage")));
+        for (const auto& [name, place] : leftToRight.asKeyValueRange())
+            QCOMPARE(qMakePair(name, rightToLeft.value(name)),
+                     qMakePair(name, QStyle::visualRect(Qt::RightToLeft, window, place)));
     }
 
     void theAppealShownIsKept()

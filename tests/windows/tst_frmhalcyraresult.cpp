@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QtMath>
@@ -66,6 +67,8 @@ class TestResultWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
     void opensOnTheDesignPage()
     {
         WindowFixture fixture;
@@ -303,6 +306,60 @@ private slots:
             QCOMPARE(QToolTip::text(), names[c]);
         }
         QToolTip::hideText();
+    }
+    // Right to left the pages are their own mirror images: a value's swatches stand where the left to
+    // right ones do, mirrored across the page, so that the first colour is again nearest its value, and
+    // so does the sign's picture, whose drawing stays the right way round.
+    void rightToLeftMirrorsThePages_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("lucky colour and its swatches") << "Scorpio"
+                                                       << "lblResult(4)";
+        QTest::newRow("design favourite and its swatch") << "Cancer"
+                                                         << "lblResult(12)";
+        QTest::newRow("other favourites and their swatches") << "Leo"
+                                                             << "lblResult(13)";
+        QTest::newRow("sign picture") << "Leo"
+                                      << "picSunSign";
+    }
+
+    void rightToLeftMirrorsThePages()
+    {
+        QFETCH(QString, sign);
+        QFETCH(QString, control);
+        struct Seen
+        {
+            QSize page;
+            QList<QRect> places; // the control's, then its swatches' in the order of their colours
+            QImage look;
+        };
+        const auto see = [&sign, &control](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            WindowFixture fixture;
+            ResultWindow result = showReading(fixture, sign);
+            auto* shown = WindowFixture::control<QWidget>(result.window, control);
+            const QWidget* page = shown->parentWidget();
+            result.TS->setCurrentIndex(page == result.fraDesign ? 0 : 1);
+            Seen seen{page->size(), {shown->geometry()}, {}};
+            if (const auto* swatches = shown->findChild<ColourSwatches*>())
+                seen.places << swatches->swatchRects();
+            if (control == QLatin1String("picSunSign"))
+                seen.look = shown->grab().toImage();
+            return seen;
+        };
+        const Seen leftToRight = see(Qt::LeftToRight);
+        const Seen rightToLeft = see(Qt::RightToLeft);
+
+        QCOMPARE(rightToLeft.page, leftToRight.page);
+        QCOMPARE(rightToLeft.places.size(), leftToRight.places.size());
+        QVERIFY(leftToRight.places.size() > 1 || !leftToRight.look.isNull());
+        for (qsizetype p = 0; p < leftToRight.places.size(); ++p) {
+            QCOMPARE(rightToLeft.places[p],
+                     QStyle::visualRect(Qt::RightToLeft, QRect(QPoint(), leftToRight.page),
+                                        leftToRight.places[p]));
+        }
+        QCOMPARE(rightToLeft.look, leftToRight.look);
     }
 };
 

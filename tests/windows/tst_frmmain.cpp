@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,6 +27,8 @@ class TestInputWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QLocale::setDefault(m_startLocale); }
+
     // The open drop-down of each date list is dark grey with teal entries, as the list itself, not a
     // light box of the desktop's colours inside the black window.
     void dropDownsHaveTheListsColours_data()
@@ -138,6 +141,48 @@ private slots:
         QCOMPARE(openRequested.count(), 0);
     }
 
+    // The lists write their numbers as the locale does, in its own digits and with no separator in a
+    // year; the reading goes by the entries picked, whatever digits they show.
+    void readingGoesByTheEntriesPicked_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("shownYear");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("C") << QLocale::c() << QDate(1990, 2, 5) << QStringLiteral("1990");
+        QTest::newRow("English, which writes 1,990")
+            << english << QDate(1990, 2, 5) << QStringLiteral("1990");
+        QTest::newRow("Arabic-Indic digits")
+            << egyptian << QDate(1990, 2, 5) << QStringLiteral("\u0661\u0669\u0669\u0660");
+        QTest::newRow("Arabic-Indic digits, 29 February of a leap year")
+            << egyptian << QDate(2000, 2, 29) << QStringLiteral("\u0662\u0660\u0660\u0660");
+    }
+
+    void readingGoesByTheEntriesPicked()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, date);
+        QFETCH(QString, shownYear);
+        QLocale::setDefault(locale);
+        WindowFixture fixture;
+        frmMain* window = fixture.show<frmMain>();
+        QSignalSpy readingRequested(window, &frmMain::readingRequested);
+        QSignalSpy rejected(window, &frmMain::inputRejected);
+        InputWindow input(window);
+        input.txtName->setText(QStringLiteral("Ada"));
+        input.cboDate->setCurrentIndex(date.day() - 1);
+        input.cboMonth->setCurrentIndex(date.month() - 1);
+        input.cboYear->setCurrentIndex(date.year() - 1900);
+        QCOMPARE(input.cboYear->currentText(), shownYear);
+
+        QVERIFY(WindowFixture::click(window, QStringLiteral("cmdProceed")));
+
+        QCOMPARE(rejected.count(), 0);
+        QCOMPARE(readingRequested.count(), 1);
+        QCOMPARE(readingRequested[0][0].value<Reading>().birthDate, date);
+    }
+
     void altGAsksForTheReading()
     {
         WindowFixture fixture;
@@ -156,6 +201,9 @@ private slots:
         QCOMPARE(reading.sign->englishName(), QStringLiteral("Capricorn"));
         QCOMPARE(rejected.count(), 0);
     }
+
+private:
+    const QLocale m_startLocale;
 };
 
 QTEST_MAIN(TestInputWindow)
