@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
@@ -35,37 +34,6 @@ QString verdanaFamily()
 } // namespace
 
 namespace FormStyle {
-
-int twipsToPixels(int twips, int logicalDpi)
-{
-    return (twips * logicalDpi + 720) / 1440;
-}
-
-Twips::Twips(const QWidget* window)
-    : m_dpiX(window->logicalDpiX())
-    , m_dpiY(window->logicalDpiY())
-{}
-
-QRect Twips::rect(int left, int top, int width, int height) const
-{
-    return {x(left), y(top), x(width), y(height)};
-}
-
-QSize Twips::size(int width, int height) const
-{
-    return {x(width), y(height)};
-}
-
-void Twips::place(QWidget* control, int left, int top, int width, int height) const
-{
-    control->setGeometry(rect(left, top, width, height));
-}
-
-void Twips::placeSized(QLabel* label, int left, int top) const
-{
-    label->move(x(left), y(top));
-    fitToText(label);
-}
 
 void applyApplicationStyle()
 {
@@ -135,38 +103,11 @@ QWidget* addBlackClientArea(QMainWindow* window)
 LinkLabel* addTealLink(const QString& text, QWidget* parent, const QString& name)
 {
     auto* label = new LinkLabel(text, parent);
-    styleTealLink(label, name);
-    return label;
-}
-
-void styleTealLink(LinkLabel* label, const QString& name)
-{
     label->setObjectName(name);
     label->setFont(verdana(8.25, true, true));
     label->setAlignment(Qt::AlignCenter);
     setForeground(label, Teal);
-}
-
-void fitToText(QLabel* label)
-{
-    Q_ASSERT(!label->wordWrap() && label->frameWidth() == 0 && label->margin() == 0);
-    // As QLabel measures a label that does not wrap: in a box far larger than the text, left-aligned.
-    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
-                                                         Qt::AlignLeft | Qt::TextExpandTabs, label->text());
-    const QMargins margins = label->contentsMargins();
-    label->resize(text.size().grownBy(margins).expandedTo(label->minimumSize()));
-}
-
-void setFixedClientSize(QWidget* window, QSize clientSize)
-{
-    auto* mainWindow = qobject_cast<QMainWindow*>(window);
-    if (mainWindow && mainWindow->centralWidget()) {
-        // The menu bar comes on top of the client area, at whatever height the style gives it.
-        mainWindow->centralWidget()->setFixedSize(clientSize);
-        mainWindow->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    } else {
-        window->setFixedSize(clientSize);
-    }
+    return label;
 }
 
 void centreOnScreen(QWidget* window)

@@ -39,7 +39,7 @@ public:
 } // namespace
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
+    : FittingLabel(text, parent)
 {
     useAccessibleInterface<LinkLabel, LinkLabelAccessible>();
     setCursor(Qt::PointingHandCursor);
@@ -60,34 +60,9 @@ void LinkLabel::announceAgain()
     QAccessible::updateAccessibility(&focus);
 }
 
-QSize LinkLabel::sizeHint() const
-{
-    if (LayoutSizes::wrapsToLayoutWidth(this))
-        return LayoutSizes::wrappedLabelHint(this);
-    if (wordWrap())
-        return QLabel::sizeHint();
-    // A label that takes the focus lays its text out as a document, and QLabel measures one line of it
-    // three times over, each time as a new document: 2 M instructions for a link at start-up. One line
-    // measures the same as the plain text it is.
-    const QRect text =
-        fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextExpandTabs, this->text());
-    const int around = 2 * margin();
-    return (text.size() + QSize(around, around)).grownBy(contentsMargins()).expandedTo(minimumSize());
-}
-
-QSize LinkLabel::minimumSizeHint() const
-{
-    return LayoutSizes::wrapsToLayoutWidth(this) || !wordWrap() ? sizeHint() : QLabel::minimumSizeHint();
-}
-
-int LinkLabel::heightForWidth(int width) const
-{
-    return m_height.get(this, width, [this](int w) { return QLabel::heightForWidth(w); });
-}
-
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    QLabel::mouseReleaseEvent(event);
+    FittingLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
@@ -103,13 +78,13 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     default:
-        QLabel::keyPressEvent(event);
+        FittingLabel::keyPressEvent(event);
     }
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event)
 {
-    QLabel::paintEvent(event);
+    FittingLabel::paintEvent(event);
     if (!hasFocus())
         return;
     // Around the text rather than the whole label, which is often much wider than its text.

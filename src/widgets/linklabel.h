@@ -1,13 +1,11 @@
 #pragma once
 
-#include "widgets/layoutsizes.h"
-
-#include <QLabel>
+#include "widgets/fittinglabel.h"
 
 // A label that opens something when clicked: underlined, with a pointing hand over it. It can also be
 // reached with Tab and opened with Enter or Space, shows a focus mark while it has the focus, and is a
-// link to a screen reader.
-class LinkLabel : public QLabel
+// link to a screen reader. It asks for the room its text needs as a FittingLabel does.
+class LinkLabel : public FittingLabel
 {
     Q_OBJECT
 
@@ -18,11 +16,6 @@ public:
     // text changes while the user is on it.
     void announceAgain();
 
-    // Measured as a paragraph when it wraps to its layout's width (LayoutSizes::wrapToLayoutWidth).
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    int heightForWidth(int width) const override;
-
 signals:
     void clicked();
 
@@ -30,7 +23,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    LayoutSizes::LastHeightForWidth m_height;
 };

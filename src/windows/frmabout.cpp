@@ -1,10 +1,10 @@
 #include "frmabout.h"
 
 #include "widgets/artwork.h"
+#include "widgets/fittinglabel.h"
 #include "widgets/formstyle.h"
-#include "widgets/layoutsizes.h"
 #include "widgets/linklabel.h"
-#include "widgets/wrappedlabel.h"
+#include "widgets/twipslayout.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -20,7 +20,8 @@ const QColor LightOrange{255, 192, 128};
 
 QLabel* makeWrappingLabel(const QString& text, QWidget* parent, const char* name)
 {
-    auto* label = new WrappedLabel(text, parent);
+    auto* label = new FittingLabel(text, parent);
+    label->wrapInBox();
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -42,7 +43,7 @@ frmAbout::frmAbout()
     setUpWindow(this, QStringLiteral("frmAbout"));
     setFont(verdana(8.25));
     setBackground(this, Black);
-    const Twips twips(this);
+    const TwipsLayout twips(this);
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

@@ -1,12 +1,12 @@
 #include "frmexitscreen.h"
 
 #include "widgets/artwork.h"
+#include "widgets/fittinglabel.h"
 #include "widgets/focusmark.h"
 #include "widgets/formstyle.h"
-#include "widgets/layoutinsets.h"
 #include "widgets/linklabel.h"
 #include "widgets/snugcontrols.h"
-#include "widgets/wrappinglabel.h"
+#include "widgets/twipslayout.h"
 #include "windows/farewelltexts.h"
 
 #include <QBoxLayout>
@@ -22,7 +22,6 @@
 #include <QStyle>
 
 using namespace FormStyle;
-using namespace LayoutInsets;
 
 namespace {
 
@@ -90,7 +89,7 @@ frmExitScreen::frmExitScreen()
     setUpWindow(this, QStringLiteral("frmExitScreen"));
     setFont(verdana(8.25));
     setBackground(this, White);
-    const Twips twips(this);
+    const TwipsLayout twips(this);
 
     auto* Picture1 = new FocusablePicture(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -108,11 +107,12 @@ frmExitScreen::frmExitScreen()
     Label1->setFont(captionFont);
     Label1->setMinimumSize(twips.size(5310, 435));
 
-    Label2 = new WrappingLabel(FarewellTexts::appeal(1), this);
+    auto* appeal = new FittingLabel(FarewellTexts::appeal(1), this);
+    Label2 = appeal;
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(verdana(9.75, true));
     Label2->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    Label2->setMinimumSize(twips.size(6975, 1095));
+    appeal->wrapInBox(twips.size(6975, 1095));
 
     Check1 = new QPushButton(tr("Visit Us Now At %1").arg(mainSiteHost()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -152,21 +152,22 @@ frmExitScreen::frmExitScreen()
     left->setContentsMargins(0, twips.y(97), 0, 0);
     left->addLayout(heading);
     left->addSpacing(twips.y(143));
-    addInset(left, Label2, {twips.x(90), 0, twips.x(150), 0});
+    TwipsLayout::addInset(left, Label2, {twips.x(90), 0, twips.x(150), 0});
     left->addSpacing(twips.y(105));
-    addInset(left, Check1, {0, 0, twips.x(30), 0});
+    TwipsLayout::addInset(left, Check1, {0, 0, twips.x(30), 0});
     // Should the frame on the right be the taller, the referral form stays level with its foot.
     left->addStretch();
     left->addSpacing(twips.y(165));
     left->addWidget(cmdClose, 0, Qt::AlignTrailing);
     left->addSpacing(twips.y(105));
-    addInset(left, Frame2, {twips.x(90), 0, twips.x(60), 0});
+    TwipsLayout::addInset(left, Frame2, {twips.x(90), 0, twips.x(60), 0});
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(twips.x(75));
     columns->addLayout(left);
     columns->addWidget(Frame6);
-    QHBoxLayout* window = insetRow({twips.x(30), twips.y(120), twips.x(60), twips.y(30)}, columns);
+    QHBoxLayout* window =
+        TwipsLayout::insetRow({twips.x(30), twips.y(120), twips.x(60), twips.y(30)}, columns);
     setLayout(window);
     // The window takes the size its texts need, and the user cannot drag it to another.
     window->setSizeConstraint(QLayout::SetFixedSize);
@@ -193,7 +194,7 @@ frmExitScreen::frmExitScreen()
 
 QGroupBox* frmExitScreen::buildReferralForm()
 {
-    const Twips twips(this);
+    const TwipsLayout twips(this);
     QGroupBox* Frame2 = makeNavyFrame(tr("Refer A Friend"), this, "Frame2");
 
     txtName = makeField<SnugControl<QLineEdit>>(Frame2, "txtName");
@@ -224,7 +225,7 @@ QGroupBox* frmExitScreen::buildReferralForm()
     submitRow->addWidget(cmdSubmit);
     submitRow->addStretch(6975 - 5295);
     form->addLayout(submitRow, 2, 0, 1, 2);
-    setFrameLayout(Frame2, form, {twips.x(85), twips.y(360), twips.x(90), twips.y(90)});
+    TwipsLayout::setFrameLayout(Frame2, form, {twips.x(85), twips.y(360), twips.x(90), twips.y(90)});
 
     // Out of every layout and below the frame's lower edge, so it is never seen; yet Tab reaches it, a
     // screen reader reads it, and its starting text is always sent.
@@ -254,11 +255,11 @@ QGroupBox* frmExitScreen::buildReferralForm()
 
 QGroupBox* frmExitScreen::buildSoftwareFrame(LinkLabel*& lblGoToHome)
 {
-    const Twips twips(this);
+    const TwipsLayout twips(this);
     QGroupBox* Frame6 = makeNavyFrame(tr("Download More Free Programs"), this, "Frame6");
     Frame6->setMinimumWidth(twips.x(3735));
 
-    auto* Label3 = new WrappingLabel(
+    auto* Label3 = new FittingLabel(
         tr("Orvane makes free programs on a wide range of subjects: astrology, numerology, tarot, feng "
            "shui, interior design, dream meanings, love and compatibility, names and birthdays, and many "
            "more besides. Each one is small, quick to download and simple to use. There is nothing to "
@@ -271,7 +272,7 @@ QGroupBox* frmExitScreen::buildSoftwareFrame(LinkLabel*& lblGoToHome)
     Label3->setFont(verdana(9));
     Label3->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     setForeground(Label3, White);
-    Label3->setMinimumSize(twips.size(3495, 3855));
+    Label3->wrapInBox(twips.size(3495, 3855));
 
     lblGoToHome = new LinkLabel(tr("Click Here To See All Our Programs"), Frame6);
     lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
@@ -283,12 +284,12 @@ QGroupBox* frmExitScreen::buildSoftwareFrame(LinkLabel*& lblGoToHome)
     // The blurb and the link stand in from the frame's sides by different amounts.
     auto* content = new QVBoxLayout;
     content->setSpacing(0);
-    addInset(content, Label3, {twips.x(45), 0, twips.x(45), 0});
+    TwipsLayout::addInset(content, Label3, {twips.x(45), 0, twips.x(45), 0});
     // Should the window be taller than the frame needs, the link stays at the frame's foot.
     content->addStretch();
     content->addSpacing(twips.y(35));
     content->addWidget(lblGoToHome);
-    setFrameLayout(Frame6, content, {twips.x(75), twips.y(360), twips.x(75), twips.y(115)});
+    TwipsLayout::setFrameLayout(Frame6, content, {twips.x(75), twips.y(360), twips.x(75), twips.y(115)});
     return Frame6;
 }
 
@@ -351,7 +352,7 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
 // below the frame's lower edge however tall the frame grows, and mirrored as the frame is.
 void frmExitScreen::keepMessageOutOfSight()
 {
-    const Twips twips(this);
+    const TwipsLayout twips(this);
     const QWidget* frame = txtMessage->parentWidget();
     QRect place = twips.rect(4800, 3600, 1815, 495);
     place.moveTop(qMax(place.top(), frame->height()));

@@ -5,12 +5,12 @@
 #include "signs/readingcaptions.h"
 #include "widgets/artwork.h"
 #include "widgets/colourswatches.h"
-#include "widgets/designsizes.h"
+#include "widgets/fittinglabel.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
-#include "widgets/measuredlabel.h"
 #include "widgets/pagestack.h"
 #include "widgets/promotexts.h"
+#include "widgets/twipslayout.h"
 #include "windows/readingmenus.h"
 
 #include <algorithm>
@@ -81,15 +81,6 @@ QFrame* makePage(PageStack* stack, const char* name)
     return page;
 }
 
-// A layout's margins in a frame that puts what it holds the design's margins from the frame's edges: a
-// layout keeps to the room inside the frame's own edge, and adds its margins to that.
-QMargins insideFrame(const QWidget* frame, const QMargins& designed)
-{
-    const QMargins edge = frame->contentsMargins();
-    return {std::max(0, designed.left() - edge.left()), std::max(0, designed.top() - edge.top()),
-            std::max(0, designed.right() - edge.right()), std::max(0, designed.bottom() - edge.bottom())};
-}
-
 // The columns both pages start with: the captions, and the values that stand beside them.
 enum PageColumn
 {
@@ -107,7 +98,7 @@ constexpr int DesignFarSide = Values + 1;
 // column takes the difference: a layout's margins stay where they are right to left, its columns change
 // sides. The values beside the captions start at the design's one left (in twips), and at least a margin
 // away from a longer caption.
-QGridLayout* makePageGrid(QFrame* page, const Twips& twips, int top, int valueLeft, int boxesRight,
+QGridLayout* makePageGrid(QFrame* page, const TwipsLayout& twips, int top, int valueLeft, int boxesRight,
                           int farColumn)
 {
     auto* grid = new QGridLayout(page);
@@ -120,13 +111,6 @@ QGridLayout* makePageGrid(QFrame* page, const Twips& twips, int top, int valueLe
     grid->setColumnStretch(Values, 1);
     grid->setColumnMinimumWidth(farColumn, twips.x(PageRect[2]) - boxesRight - side);
     return grid;
-}
-
-Measured<LinkLabel>* makeTealLink(const QString& text, QWidget* parent, const char* name)
-{
-    auto* link = new Measured<LinkLabel>(text, parent);
-    styleTealLink(link, QLatin1String(name));
-    return link;
 }
 
 QPushButton* makeGreyButton(QWidget* parent, const QString& text, const char* name)
@@ -229,7 +213,7 @@ void frmHalcyraResult::buildMenus()
 
 void frmHalcyraResult::buildControls()
 {
-    const Twips twips(this);
+    const TwipsLayout twips(this);
     const QRect strip = twips.rect(StripRect[0], StripRect[1], StripRect[2], StripRect[3]);
     const QRect brandBox = twips.rect(BrandRect[0], BrandRect[1], BrandRect[2], BrandRect[3]);
 
@@ -239,8 +223,8 @@ void frmHalcyraResult::buildControls()
     rows->setContentsMargins(strip.left(), 0, strip.left(), twips.y(ClientHeight) - brandBox.bottom() - 1);
 
     auto* Label61 =
-        makeTealLink(tr("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
-                     client, "Label61");
+        addTealLink(tr("Talk about your reading with others on the Orvane Forum at %1").arg(mainSiteHost()),
+                    client, QStringLiteral("Label61"));
     rows->addWidget(Label61, 0, 0, Qt::AlignTop);
     rows->setRowMinimumHeight(0, strip.top());
     connect(Label61, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
@@ -256,14 +240,15 @@ void frmHalcyraResult::buildControls()
     bottom->addWidget(fraFullBrand, 1);
     const QRect brandText =
         twips.rect(BrandTextRect[0], BrandTextRect[1], BrandTextRect[2], BrandTextRect[3]);
-    auto* brand = new QVBoxLayout(fraFullBrand);
-    brand->setContentsMargins(
-        insideFrame(fraFullBrand, QMargins(brandText.left(), brandText.top(), brandText.left(),
-                                           brandBox.height() - brandText.bottom() - 1)));
-    auto* lblCobrand = makeTealLink(PromoTexts::coBrandInvitation(), fraFullBrand, "lblCobrand");
-    DesignSizes::wrapInBox(lblCobrand, brandText.size());
+    auto* brand = new QVBoxLayout;
+    auto* lblCobrand =
+        addTealLink(PromoTexts::coBrandInvitation(), fraFullBrand, QStringLiteral("lblCobrand"));
+    lblCobrand->wrapInBox(brandText.size());
     setBackground(lblCobrand, Black);
     brand->addWidget(lblCobrand);
+    TwipsLayout::setFrameLayout(
+        fraFullBrand, brand,
+        {brandText.left(), brandText.top(), brandText.left(), brandBox.height() - brandText.bottom() - 1});
     connect(lblCobrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::CoBrand); });
 
     const QRect back = twips.rect(ButtonLeft, ButtonTops[0], ButtonSize.width(), ButtonSize.height());
@@ -279,7 +264,7 @@ void frmHalcyraResult::buildControls()
     connect(cmdBack, &QPushButton::clicked, this, &frmHalcyraResult::backRequested);
     buttons->addSpacing(save.top() - back.bottom() - 1);
     QPushButton* cmdSave = makeGreyButton(client, tr("&Save"), "cmdSave");
-    DesignSizes::sizeButtons({cmdBack, cmdSave}, back.size());
+    TwipsLayout::sizeButtons({cmdBack, cmdSave}, back.size());
     buttons->addWidget(cmdSave);
     buttons->addStretch();
     connect(cmdSave, &QPushButton::clicked, this, &frmHalcyraResult::saveRequested);
@@ -295,7 +280,7 @@ void frmHalcyraResult::buildControls()
 // The tab strip's tabs above a panel; the page of the selected tab lies on the panel.
 QLayout* frmHalcyraResult::buildTabs(QWidget* client)
 {
-    const Twips twips(this);
+    const TwipsLayout twips(this);
     TS = new QTabBar(client);
     TS->setObjectName(QStringLiteral("TS"));
     TS->setAccessibleName(tr("Reading Pages"));
@@ -327,12 +312,12 @@ QLayout* frmHalcyraResult::buildTabs(QWidget* client)
 
     // The pages lie on the panel's black inside, which covers all of it up to the panel's edge: the
     // style's lighter inner edge would otherwise show where no page lies.
-    auto* inside = new QVBoxLayout(panel);
-    inside->setContentsMargins(insideFrame(panel, QMargins(1, 1, 1, 1)));
+    auto* inside = new QVBoxLayout;
     auto* pages = new PageStack(panel);
     pages->setObjectName(QStringLiteral("TSPages"));
     setBackground(pages, Black);
     inside->addWidget(pages);
+    TwipsLayout::setFrameLayout(panel, inside, {1, 1, 1, 1});
     const QRect stackPlace =
         QRect(QPoint(strip.left(), strip.top() + aboveThePanel), strip.bottomRight()).adjusted(1, 1, -1, -1);
     // The design sets the pages a pixel nearer one side of the panel than the other; they keep the
@@ -365,7 +350,7 @@ void frmHalcyraResult::buildDesignPage()
     constexpr int ValueLeft = 3480;
     constexpr int ParagraphHeight = 435;
 
-    const Twips twips(this);
+    const TwipsLayout twips(this);
     QGridLayout* grid = makePageGrid(fraDesign, twips, twips.y(Rows[0].captionTop), ValueLeft,
                                      twips.x(CaptionLeft) + twips.x(DesignBoxWidth), DesignFarSide);
     QList<int> tops;
@@ -397,7 +382,7 @@ void frmHalcyraResult::buildDesignPage()
     }
     m_cuspNoteRow = int(tops.size());
     tops << CuspNoteTop << CuspNoteTop + CuspNoteHeight << OtherSignTop << PageRect[3];
-    DesignSizes::setRowTops(grid, twips, tops, 0);
+    twips.setRowTops(grid, tops, 0);
     grid->setRowStretch(int(tops.size()), 1);
     setResultText(ReadingValue::DesignSunSign, sampleSignName());
 }
@@ -429,7 +414,7 @@ void frmHalcyraResult::buildSunSignPage()
         FarSide,
     };
 
-    const Twips twips(this);
+    const TwipsLayout twips(this);
     const QRect leftBox =
         twips.rect(TraitBoxLefts[0], TraitBoxTop, TraitBoxSize.width(), TraitBoxSize.height());
     const QRect rightBox =
@@ -461,7 +446,7 @@ void frmHalcyraResult::buildSunSignPage()
     tops << FamousPersonsTop + FamousPersonsHeight;
     const int traitsRow = int(tops.size());
     tops << TraitsTop;
-    DesignSizes::setRowTops(grid, twips, tops);
+    twips.setRowTops(grid, tops);
     grid->setRowStretch(traitsRow + 1, 1);
     setResultText(ReadingValue::SunSign, sampleSignName());
 
@@ -516,15 +501,16 @@ void frmHalcyraResult::buildSunSignPage()
 // and the way to the other sign's reading and back, which the keyboard reaches after the tabs.
 void frmHalcyraResult::buildCuspNote()
 {
-    const Twips twips(this);
+    const TwipsLayout twips(this);
     auto* grid = static_cast<QGridLayout*>(fraDesign->layout());
-    lblCusp = new MeasuredLabel(fraDesign);
-    lblCusp->setObjectName(QStringLiteral("lblCusp"));
-    lblCusp->setTextFormat(Qt::PlainText);
-    DesignSizes::wrapInBox(lblCusp, twips.size(DesignBoxWidth, CuspNoteHeight));
+    auto* cusp = new FittingLabel(fraDesign);
+    cusp->setObjectName(QStringLiteral("lblCusp"));
+    cusp->setTextFormat(Qt::PlainText);
+    cusp->wrapInBox(twips.size(DesignBoxWidth, CuspNoteHeight));
+    lblCusp = cusp;
     lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(lblCusp, m_cuspNoteRow, Captions, 1, DesignAcross, Qt::AlignTop);
-    lblOtherSign = makeTealLink(QString(), fraDesign, "lblOtherSign");
+    lblOtherSign = addTealLink(QString(), fraDesign, QStringLiteral("lblOtherSign"));
     grid->addWidget(lblOtherSign, m_cuspNoteRow + 2, Captions, 1, DesignAcross, Qt::AlignLeft | Qt::AlignTop);
     connect(lblOtherSign, &LinkLabel::clicked, this, &frmHalcyraResult::otherSignRequested);
     setTabOrder(TS, lblOtherSign);
@@ -533,7 +519,7 @@ void frmHalcyraResult::buildCuspNote()
 
 QLabel* frmHalcyraResult::makeCaption(QWidget* page, const QString& name, const QString& caption)
 {
-    auto* label = new MeasuredLabel(caption, page);
+    auto* label = new FittingLabel(caption, page);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(verdana(8.25, true));
@@ -541,9 +527,9 @@ QLabel* frmHalcyraResult::makeCaption(QWidget* page, const QString& name, const 
     return label;
 }
 
-QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold)
+FittingLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold)
 {
-    auto* label = new MeasuredLabel(sampleValue(), page);
+    auto* label = new FittingLabel(sampleValue(), page);
     label->setObjectName(indexedName("lblResult", int(value)));
     label->setTextFormat(Qt::PlainText);
     // In the page's colour, and in its font (the client area's) but for the bold ones. Setting what a
@@ -558,8 +544,8 @@ QLabel* frmHalcyraResult::makeValue(QWidget* page, ReadingValue value, bool bold
 
 QLabel* frmHalcyraResult::makeWrappingValue(QWidget* page, ReadingValue value, QSize box)
 {
-    QLabel* label = makeValue(page, value, false);
-    DesignSizes::wrapInBox(label, box);
+    FittingLabel* label = makeValue(page, value, false);
+    label->wrapInBox(box);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }

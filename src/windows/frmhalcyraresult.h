@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 class ColourSwatches;
+class FittingLabel;
 class LinkLabel;
 class QFrame;
 class QGridLayout;
@@ -69,7 +70,7 @@ private:
     void buildCuspNote();
     QLayout* buildTabs(QWidget* client);
     static QLabel* makeCaption(QWidget* page, const QString& name, const QString& caption);
-    QLabel* makeValue(QWidget* page, ReadingValue value, bool bold);
+    FittingLabel* makeValue(QWidget* page, ReadingValue value, bool bold);
     QLabel* makeWrappingValue(QWidget* page, ReadingValue value, QSize box);
     void addValue(QGridLayout* grid, QLabel* value, int row, int column, int columnSpan = 1);
 

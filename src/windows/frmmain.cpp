@@ -2,11 +2,11 @@
 
 #include "signs/sunsign.h"
 #include "widgets/datelist.h"
+#include "widgets/fittinglabel.h"
 #include "widgets/formstyle.h"
-#include "widgets/layoutsizes.h"
 #include "widgets/linklabel.h"
 #include "widgets/promotexts.h"
-#include "widgets/wrappedlabel.h"
+#include "widgets/twipslayout.h"
 #include "windows/readingmenus.h"
 
 #include <QBoxLayout>
@@ -20,7 +20,6 @@
 #include <QPushButton>
 
 using namespace FormStyle;
-using namespace LayoutSizes;
 
 namespace {
 
@@ -75,7 +74,7 @@ void frmMain::buildMenus()
 
 void frmMain::buildControls()
 {
-    const Twips twips(this);
+    const TwipsLayout twips(this);
 
     QWidget* client = addBlackClientArea(this);
 
@@ -89,12 +88,13 @@ void frmMain::buildControls()
     Label3->setMinimumSize(twips.size(4470, 195));
     connect(Label3, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::Home); });
 
-    auto* Label4 = new WrappedLabel(tr("Halcyra tells you more about the interior design styles that suit "
+    auto* Label4 = new FittingLabel(tr("Halcyra tells you more about the interior design styles that suit "
                                        "people of each zodiac sign: their design style and signature, "
                                        "their favourite colours and the other design attributes that "
                                        "make a home feel like their own."),
                                     client);
     Label4->setObjectName(QStringLiteral("Label4(0)"));
+    Label4->wrapInBox();
     Label4->setFont(verdana(8.25, true));
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label4->setMinimumHeight(twips.y(1035));
@@ -126,7 +126,7 @@ void frmMain::buildControls()
     column->addSpacing(twips.y(240 - 225));
     column->addWidget(Label3, 0, Qt::AlignHCenter);
     column->addSpacing(twips.y(720 - 435));
-    addWithSideRoom(column, Label4, twips.x(90), twips.x(7515 - 7410));
+    TwipsLayout::addInset(column, Label4, {twips.x(90), 0, twips.x(7515 - 7410), 0});
     column->addSpacing(twips.y(1920 - 1755));
     column->addWidget(cmdOpen, 0, Qt::AlignHCenter);
     column->addSpacing(twips.y(2820 - 2625));
@@ -134,7 +134,7 @@ void frmMain::buildControls()
     column->addSpacing(twips.y(4320 - 4155));
     column->addWidget(cmdProceed, 0, Qt::AlignHCenter);
     column->addSpacing(twips.y(4800 - 4695));
-    addWithSideRoom(column, fraFullBrand, 0, twips.x(7515 - 7425));
+    TwipsLayout::addInset(column, fraFullBrand, {0, 0, twips.x(7515 - 7425), 0});
 
     setTabOrder(txtName, cboDate);
     setTabOrder(cboDate, cboMonth);
@@ -150,7 +150,7 @@ void frmMain::buildControls()
     txtName->setFocus();
 }
 
-QGroupBox* frmMain::buildDetails(const Twips& twips, QWidget* client)
+QGroupBox* frmMain::buildDetails(const TwipsLayout& twips, QWidget* client)
 {
     auto* fraDetails = new QGroupBox(client);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
@@ -195,12 +195,12 @@ QGroupBox* frmMain::buildDetails(const Twips& twips, QWidget* client)
     details->addWidget(txtName, 0, 1);
     details->addWidget(Label2, 1, 0, Qt::AlignVCenter);
     details->addLayout(date, 1, 1);
-    setFrameLayout(fraDetails, details,
-                   {twips.x(180), twips.y(390), twips.x(4845 - 4755), twips.y(1335 - 1155)});
+    TwipsLayout::setFrameLayout(fraDetails, details,
+                                {twips.x(180), twips.y(390), twips.x(4845 - 4755), twips.y(1335 - 1155)});
     return fraDetails;
 }
 
-QGroupBox* frmMain::buildPromotions(const Twips& twips, QWidget* client)
+QGroupBox* frmMain::buildPromotions(const TwipsLayout& twips, QWidget* client)
 {
     auto* fraFullBrand = new QGroupBox(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
@@ -212,12 +212,13 @@ QGroupBox* frmMain::buildPromotions(const Twips& twips, QWidget* client)
     // measures only the one shown; a stacked layout would measure both, again at every turn.
     auto* place = new QGridLayout;
     for (LinkLabel* label : {lblCobrand, lblFullBrand}) {
-        wrapToLayoutWidth(label);
+        label->wrapInBox();
         label->setMinimumHeight(twips.y(615));
         setBackground(label, Black);
         place->addWidget(label, 0, 0);
     }
-    setFrameLayout(fraFullBrand, place, {twips.x(120), twips.y(165), twips.x(120), twips.y(855 - 780)});
+    TwipsLayout::setFrameLayout(fraFullBrand, place,
+                                {twips.x(120), twips.y(165), twips.x(120), twips.y(855 - 780)});
     connect(lblCobrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::CoBrand); });
     connect(lblFullBrand, &LinkLabel::clicked, this, [this] { emit linkActivated(WebPage::FullBrand); });
     return fraFullBrand;

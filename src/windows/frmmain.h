@@ -12,9 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-namespace FormStyle {
-class Twips;
-}
+class TwipsLayout;
 
 // The input window, where a reading starts: the person's name and birth date, the button that asks
 // for the reading and the button that opens a saved one. It says what the user asks by its signals.
@@ -50,8 +48,8 @@ private slots:
 private:
     void buildMenus();
     void buildControls();
-    QGroupBox* buildDetails(const FormStyle::Twips& twips, QWidget* client);
-    QGroupBox* buildPromotions(const FormStyle::Twips& twips, QWidget* client);
+    QGroupBox* buildDetails(const TwipsLayout& twips, QWidget* client);
+    QGroupBox* buildPromotions(const TwipsLayout& twips, QWidget* client);
     void fillDateLists();
     // The year by its place in the list, whatever digits the list shows it in.
     int chosenYear() const;

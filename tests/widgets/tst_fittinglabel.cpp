@@ -1,5 +1,5 @@
+#include "widgets/fittinglabel.h"
 #include "widgets/formstyle.h"
-#include "widgets/measuredlabel.h"
 
 #include <QTest>
 
@@ -11,9 +11,9 @@ const QString Paragraph = QStringLiteral(
 
 } // namespace
 
-// A measured label asks for what QLabel itself needs to show its text whole, measured its own way: on
+// A fitting label asks for what QLabel itself needs to show its text whole, measured its own way: on
 // one line, or wrapped at the width its layout gives it.
-class TestMeasuredLabel : public QObject
+class TestFittingLabel : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QFont, font);
         QLabel plain(text);
-        MeasuredLabel measured(text, nullptr);
+        FittingLabel measured(text, nullptr);
         for (QLabel* label : {&plain, static_cast<QLabel*>(&measured)})
             label->setFont(font);
 
@@ -65,17 +65,16 @@ private slots:
     {
         QFETCH(int, width);
         QLabel plain(Paragraph);
-        MeasuredLabel measured(Paragraph, nullptr);
-        for (QLabel* label : {&plain, static_cast<QLabel*>(&measured)}) {
-            label->setWordWrap(true);
+        FittingLabel measured(Paragraph, nullptr);
+        plain.setWordWrap(true);
+        measured.wrapInBox({597, 29});
+        for (QLabel* label : {&plain, static_cast<QLabel*>(&measured)})
             label->setFont(FormStyle::verdana(8.25));
-        }
-        measured.setMinimumSize(597, 29);
 
         QCOMPARE(measured.heightForWidth(width), std::max(29, plain.heightForWidth(width)));
         QCOMPARE(measured.sizeHint(), QSize(597, 29));
     }
 };
 
-QTEST_MAIN(TestMeasuredLabel)
-#include "tst_measuredlabel.moc"
+QTEST_MAIN(TestFittingLabel)
+#include "tst_fittinglabel.moc"
