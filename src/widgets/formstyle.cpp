@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLayout>
 #include <QMainWindow>
@@ -110,6 +111,8 @@ LinkLabel* addTealLink(const QString& text, QWidget* parent, const QString& name
     return label;
 }
 
+namespace {
+
 void centreOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -121,6 +124,31 @@ void centreOnScreen(QWidget* window)
     window->move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry())
             .topLeft());
+}
+
+// Centres its window as the window first shows, at the size its texts then give it.
+class CentringOnFirstShow : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            centreOnScreen(static_cast<QWidget*>(watched));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centreOnFirstShow(QWidget* window)
+{
+    window->installEventFilter(new CentringOnFirstShow(window));
 }
 
 void styleGreyButton(QPushButton* button, qreal pointSize)

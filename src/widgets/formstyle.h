@@ -41,7 +41,10 @@ QWidget* addBlackClientArea(QMainWindow* window);
 // A teal, bold, centred link, as the reading windows carry them.
 LinkLabel* addTealLink(const QString& text, QWidget* parent, const QString& name);
 
-void centreOnScreen(QWidget* window);
+// Centres the window on its screen when it first shows, at the size its layout then gives it: a window
+// built and kept hidden, as the farewell is while the reader goes from one window to another, is not laid
+// out for nothing.
+void centreOnFirstShow(QWidget* window);
 
 void styleGreyButton(QPushButton* button, qreal pointSize);
 

@@ -128,7 +128,7 @@ frmAbout::frmAbout()
     setTabOrder(lblHomePage, lblCobrand);
     cmdOK->setFocus();
 
-    centreOnScreen(this);
+    centreOnFirstShow(this);
     // A dialog ends by finishing, which its close box does too.
     connect(this, &QDialog::finished, this, &frmAbout::closing);
 }

@@ -185,7 +185,7 @@ frmExitScreen::frmExitScreen()
     // No placeholder is cleared before the user moves into a field.
     cmdClose->setFocus();
 
-    centreOnScreen(this);
+    centreOnFirstShow(this);
 
     // Above every other window, without taking the focus from the one the user is in.
     setWindowFlag(Qt::WindowStaysOnTopHint);

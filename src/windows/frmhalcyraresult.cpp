@@ -134,6 +134,8 @@ frmHalcyraResult::frmHalcyraResult()
     // once, at a size it never has.
     TS->setCurrentIndex(DesignTab);
     fraSunSign->hide();
+    // Centred at the size of the reading it first shows, not of the sample texts it is built with.
+    centreOnFirstShow(this);
 }
 
 void frmHalcyraResult::setReading(const Reading& reading)
@@ -436,7 +438,7 @@ void frmHalcyraResult::buildSunSignPage()
         QLabel* shown = famousPersons
                             ? makeWrappingValue(fraSunSign, value, twips.size(7100, FamousPersonsHeight))
                             : makeValue(fraSunSign, value, value == ReadingValue::SunSign);
-        addValue(grid, shown, k, Values, famousPersons ? Picture - Values + 1 : 1);
+        addValue(grid, shown, k, Values, famousPersons ? int(Picture) - int(Values) + 1 : 1);
         caption->setBuddy(shown);
         // The caption keeps its spelling on screen; a screen reader says the word.
         if (value == ReadingValue::RulingPlanet)
@@ -616,17 +618,6 @@ void frmHalcyraResult::setSignPicture(const QString& drawing)
     const QPixmap picture = SignPicture::draw(drawing, devicePixelRatioF());
     if (!picture.isNull())
         picSunSign->setPixmap(picture);
-}
-
-void frmHalcyraResult::showEvent(QShowEvent* event)
-{
-    // Centred at the size of the reading it first shows, which it takes as it shows: laying the window
-    // out for the sample texts it is built with would be work thrown away.
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
-    }
-    QMainWindow::showEvent(event);
 }
 
 void frmHalcyraResult::closeEvent(QCloseEvent* event)

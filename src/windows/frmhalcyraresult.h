@@ -52,7 +52,6 @@ signals:
     void closing();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -87,5 +86,4 @@ private:
     std::array<QPlainTextEdit*, TraitCount> txtTraits{};
     // The design page's rows that the cusp note takes, built with the note.
     int m_cuspNoteRow = 0;
-    bool m_centred = false;
 };

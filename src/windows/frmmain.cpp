@@ -58,7 +58,7 @@ frmMain::frmMain()
     fillDateLists();
     // The window takes the size of its layout: the design's at today's texts, more for longer ones.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    centreOnScreen(this);
+    centreOnFirstShow(this);
 }
 
 void frmMain::buildMenus()
