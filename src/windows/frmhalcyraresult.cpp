@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTextCursor>
 
@@ -271,7 +272,10 @@ void frmHalcyraResult::buildControls()
     buttons->addStretch();
     connect(cmdSave, &QPushButton::clicked, this, &frmHalcyraResult::saveRequested);
 
-    setTabOrder(TS, cmdBack);
+    // Down the page in view, then the buttons: the sun-sign page's trait boxes stand above them.
+    setTabOrder(TS, txtTraits[0]);
+    setTabOrder(txtTraits[0], txtTraits[1]);
+    setTabOrder(txtTraits[1], cmdBack);
     setTabOrder(cmdBack, cmdSave);
     // The links follow the window's own controls.
     setTabOrder(cmdSave, Label61);
@@ -292,6 +296,13 @@ QLayout* frmHalcyraResult::buildTabs(QWidget* client)
     TS->addTab(ReadingCaptions::shown(ReadingCaptions::DesignPageName));
     TS->addTab(ReadingCaptions::shown(ReadingCaptions::SunSignPageName));
     connect(TS, &QTabBar::currentChanged, this, &frmHalcyraResult::TS_Click);
+    // The keys of every tabbed window go from page to page wherever the focus is, Ctrl+Tab among them.
+    for (const auto& [keys, step] :
+         {std::pair(QKeySequence::NextChild, 1), std::pair(QKeySequence::PreviousChild, -1)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, TS, [this, step = step] {
+            TS->setCurrentIndex((TS->currentIndex() + step + TS->count()) % TS->count());
+        });
+    }
     auto* panel = new QFrame(client);
     panel->setObjectName(QStringLiteral("TSPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
@@ -516,7 +527,6 @@ void frmHalcyraResult::buildCuspNote()
     grid->addWidget(lblOtherSign, m_cuspNoteRow + 2, Captions, 1, DesignAcross, Qt::AlignLeft | Qt::AlignTop);
     connect(lblOtherSign, &LinkLabel::clicked, this, &frmHalcyraResult::otherSignRequested);
     setTabOrder(TS, lblOtherSign);
-    setTabOrder(lblOtherSign, cmdBack);
 }
 
 QLabel* frmHalcyraResult::makeCaption(QWidget* page, const QString& name, const QString& caption)

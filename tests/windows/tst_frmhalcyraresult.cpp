@@ -139,22 +139,59 @@ private slots:
     {
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QString>("page");
+        // The keyboard goes down the page in view before it reaches the buttons below.
+        QTest::addColumn<QStringList>("focusOrder");
 
-        QTest::newRow("tab 2") << QList<int>{1} << QStringLiteral("sun sign");
-        QTest::newRow("tab 2, then tab 1") << QList<int>{1, 0} << QStringLiteral("design");
-        QTest::newRow("tab 1 again") << QList<int>{0} << QStringLiteral("design");
-        QTest::newRow("tab 2 again") << QList<int>{1, 1} << QStringLiteral("sun sign");
+        const QStringList design{"TS", "cmdBack", "cmdSave"};
+        const QStringList sunSign{"TS", "txtTraits(0)", "txtTraits(1)", "cmdBack", "cmdSave"};
+        QTest::newRow("tab 2") << QList<int>{1} << QStringLiteral("sun sign") << sunSign;
+        QTest::newRow("tab 2, then tab 1") << QList<int>{1, 0} << QStringLiteral("design") << design;
+        QTest::newRow("tab 1 again") << QList<int>{0} << QStringLiteral("design") << design;
+        QTest::newRow("tab 2 again") << QList<int>{1, 1} << QStringLiteral("sun sign") << sunSign;
     }
 
     void tabsSwitchThePages()
     {
         QFETCH(QList<int>, clicks);
         QFETCH(QString, page);
+        QFETCH(QStringList, focusOrder);
         WindowFixture fixture;
         ResultWindow result(fixture.load<frmHalcyraResult>());
 
         for (const int tab : clicks)
             result.clickTab(tab);
+
+        QCOMPARE(result.visiblePage(), page);
+        QCOMPARE(WindowFixture::tabOrder(result.window).first(focusOrder.size()), focusOrder);
+    }
+
+    void keysSwitchThePages_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("page");
+
+        QTest::newRow("Ctrl+Tab") << 1 << false << QStringLiteral("sun sign");
+        QTest::newRow("Ctrl+Tab twice") << 2 << false << QStringLiteral("design");
+        QTest::newRow("Ctrl+Shift+Tab, from the first page") << 1 << true << QStringLiteral("sun sign");
+    }
+
+    void keysSwitchThePages()
+    {
+        QFETCH(int, pressed);
+        QFETCH(bool, backwards);
+        QFETCH(QString, page);
+        WindowFixture fixture;
+        ResultWindow result(fixture.load<frmHalcyraResult>());
+        QVERIFY(QTest::qWaitForWindowActive(result.window));
+
+        for (int press = 0; press < pressed; ++press) {
+            if (backwards)
+                QTest::keyClick(result.window->focusWidget(), Qt::Key_Backtab,
+                                Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                QTest::keyClick(result.window->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        }
 
         QCOMPARE(result.visiblePage(), page);
     }
