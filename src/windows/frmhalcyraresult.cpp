@@ -5,6 +5,7 @@
 #include "signs/readingcaptions.h"
 #include "widgets/artwork.h"
 #include "widgets/colourswatches.h"
+#include "widgets/enterpressesbuttons.h"
 #include "widgets/fittinglabel.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
@@ -136,6 +137,7 @@ frmHalcyraResult::frmHalcyraResult()
     TS->setCurrentIndex(DesignTab);
     fraSunSign->hide();
     // Centred at the size of the reading it first shows, not of the sample texts it is built with.
+    letEnterPressFocusedButtons(this);
     centreOnFirstShow(this);
 }
 

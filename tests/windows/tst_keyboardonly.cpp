@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +183,42 @@ private slots:
         const QVariantList byKey = asked.takeFirst();
         QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
         QCOMPARE(asked, QList<QVariantList>{byKey});
+    }
+
+    // The button with the focus is pressed with Enter, on the keypad too, as with Space.
+    void aFocusedButtonPressesWithEnter_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Qt::Key>("key");
+
+        QTest::newRow("frmMain cmdProceed, Enter") << "frmMain"
+                                                   << "cmdProceed" << Qt::Key_Return;
+        QTest::newRow("frmMain cmdOpen, keypad Enter") << "frmMain"
+                                                       << "cmdOpen" << Qt::Key_Enter;
+        QTest::newRow("frmHalcyraResult cmdSave, Enter") << "frmHalcyraResult"
+                                                         << "cmdSave" << Qt::Key_Return;
+        QTest::newRow("frmExitScreen cmdSubmit, Enter") << "frmExitScreen"
+                                                        << "cmdSubmit" << Qt::Key_Return;
+    }
+
+    void aFocusedButtonPressesWithEnter()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(Qt::Key, key);
+        WindowFixture fixture;
+        QWidget* shown = window == QLatin1String("frmHalcyraResult")
+                             ? fixture.showReading(QStringLiteral("Aquarius"))
+                             : fixture.showNamed<frmMain, frmExitScreen>(window);
+        QVERIFY(isActive(shown));
+        auto* pressed = WindowFixture::control<QPushButton>(shown, button);
+        pressed->setFocus();
+        QSignalSpy clicked(pressed, &QPushButton::clicked);
+
+        press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QCOMPARE(clicked.count(), 1);
     }
 };
 
