@@ -50,6 +50,14 @@ bool isActive(QWidget* window)
     return QTest::qWaitForWindowActive(window);
 }
 
+// A window by its name, the result window with a reading.
+QWidget* showWindow(WindowFixture& fixture, const QString& window)
+{
+    return window == QLatin1String("frmHalcyraResult")
+               ? fixture.showReading(QStringLiteral("Aquarius"))
+               : fixture.showNamed<frmMain, frmAbout, frmExitScreen>(window);
+}
+
 } // namespace
 
 class TestKeyboardOnly : public QObject
@@ -161,9 +169,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(Qt::Key, key);
         WindowFixture fixture;
-        QWidget* shown = window == QLatin1String("frmHalcyraResult")
-                             ? fixture.showReading(QStringLiteral("Aquarius"))
-                             : fixture.showNamed<frmMain, frmAbout, frmExitScreen>(window);
+        QWidget* shown = showWindow(fixture, window);
         // The co-brand promotion in front, over the full-brand one.
         if (auto* input = qobject_cast<frmMain*>(shown))
             input->bringToFront(BrandLabel::CoBrand);
@@ -208,9 +214,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(Qt::Key, key);
         WindowFixture fixture;
-        QWidget* shown = window == QLatin1String("frmHalcyraResult")
-                             ? fixture.showReading(QStringLiteral("Aquarius"))
-                             : fixture.showNamed<frmMain, frmExitScreen>(window);
+        QWidget* shown = showWindow(fixture, window);
         QVERIFY(isActive(shown));
         auto* pressed = WindowFixture::control<QPushButton>(shown, button);
         pressed->setFocus();
