@@ -302,6 +302,11 @@ QLayout* frmHalcyraResult::buildTabs(QWidget* client)
     for (const auto& [keys, step] :
          {std::pair(QKeySequence::NextChild, 1), std::pair(QKeySequence::PreviousChild, -1)}) {
         connect(new QShortcut(keys, this), &QShortcut::activated, TS, [this, step = step] {
+            // A control on the page that goes out of view hands the focus to the strip, which then says
+            // which page is in view, rather than to whatever follows the page in the focus order.
+            const QWidget* focused = focusWidget();
+            if (focused && (fraDesign->isAncestorOf(focused) || fraSunSign->isAncestorOf(focused)))
+                TS->setFocus(Qt::TabFocusReason);
             TS->setCurrentIndex((TS->currentIndex() + step + TS->count()) % TS->count());
         });
     }

@@ -167,23 +167,37 @@ private slots:
 
     void keysSwitchThePages_data()
     {
+        QTest::addColumn<int>("startTab");
+        QTest::addColumn<QString>("startFocus");
         QTest::addColumn<int>("pressed");
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QString>("page");
+        // A control on the page that goes gives the focus to the tab strip; any other keeps it.
+        QTest::addColumn<QString>("focus");
 
-        QTest::newRow("Ctrl+Tab") << 1 << false << QStringLiteral("sun sign");
-        QTest::newRow("Ctrl+Tab twice") << 2 << false << QStringLiteral("design");
-        QTest::newRow("Ctrl+Shift+Tab, from the first page") << 1 << true << QStringLiteral("sun sign");
+        QTest::newRow("Ctrl+Tab") << 0 << "TS" << 1 << false << "sun sign"
+                                  << "TS";
+        QTest::newRow("Ctrl+Tab twice") << 0 << "TS" << 2 << false << "design"
+                                        << "TS";
+        QTest::newRow("Ctrl+Shift+Tab, from the first page") << 0 << "cmdBack" << 1 << true << "sun sign"
+                                                             << "cmdBack";
+        QTest::newRow("Ctrl+Shift+Tab, from a trait box") << 1 << "txtTraits(0)" << 1 << true << "design"
+                                                          << "TS";
     }
 
     void keysSwitchThePages()
     {
+        QFETCH(int, startTab);
+        QFETCH(QString, startFocus);
         QFETCH(int, pressed);
         QFETCH(bool, backwards);
         QFETCH(QString, page);
+        QFETCH(QString, focus);
         WindowFixture fixture;
         ResultWindow result(fixture.load<frmHalcyraResult>());
         QVERIFY(QTest::qWaitForWindowActive(result.window));
+        result.clickTab(startTab);
+        WindowFixture::control<QWidget>(result.window, startFocus)->setFocus();
 
         for (int press = 0; press < pressed; ++press) {
             if (backwards)
@@ -194,6 +208,7 @@ private slots:
         }
 
         QCOMPARE(result.visiblePage(), page);
+        QCOMPARE(result.window->focusWidget()->objectName(), focus);
     }
 
     void aNewWindowForgetsThePageOfTheLastOne()
