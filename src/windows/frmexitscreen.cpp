@@ -1,6 +1,7 @@
 #include "frmexitscreen.h"
 
 #include "widgets/artwork.h"
+#include "widgets/enterpressesbuttons.h"
 #include "widgets/fittinglabel.h"
 #include "widgets/focusmark.h"
 #include "widgets/formstyle.h"
@@ -185,6 +186,7 @@ frmExitScreen::frmExitScreen()
     // No placeholder is cleared before the user moves into a field.
     cmdClose->setFocus();
 
+    letEnterPressFocusedButtons(this);
     centreOnFirstShow(this);
 
     // Above every other window, without taking the focus from the one the user is in.

@@ -5,6 +5,7 @@
 #include "signs/readingcaptions.h"
 #include "widgets/artwork.h"
 #include "widgets/colourswatches.h"
+#include "widgets/enterpressesbuttons.h"
 #include "widgets/fittinglabel.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTextCursor>
 
@@ -135,6 +137,7 @@ frmHalcyraResult::frmHalcyraResult()
     TS->setCurrentIndex(DesignTab);
     fraSunSign->hide();
     // Centred at the size of the reading it first shows, not of the sample texts it is built with.
+    letEnterPressFocusedButtons(this);
     centreOnFirstShow(this);
 }
 
@@ -271,7 +274,10 @@ void frmHalcyraResult::buildControls()
     buttons->addStretch();
     connect(cmdSave, &QPushButton::clicked, this, &frmHalcyraResult::saveRequested);
 
-    setTabOrder(TS, cmdBack);
+    // Down the page in view, then the buttons: the sun-sign page's trait boxes stand above them.
+    setTabOrder(TS, txtTraits[0]);
+    setTabOrder(txtTraits[0], txtTraits[1]);
+    setTabOrder(txtTraits[1], cmdBack);
     setTabOrder(cmdBack, cmdSave);
     // The links follow the window's own controls.
     setTabOrder(cmdSave, Label61);
@@ -292,6 +298,18 @@ QLayout* frmHalcyraResult::buildTabs(QWidget* client)
     TS->addTab(ReadingCaptions::shown(ReadingCaptions::DesignPageName));
     TS->addTab(ReadingCaptions::shown(ReadingCaptions::SunSignPageName));
     connect(TS, &QTabBar::currentChanged, this, &frmHalcyraResult::TS_Click);
+    // The keys of every tabbed window go from page to page wherever the focus is, Ctrl+Tab among them.
+    for (const auto& [keys, step] :
+         {std::pair(QKeySequence::NextChild, 1), std::pair(QKeySequence::PreviousChild, -1)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, TS, [this, step = step] {
+            // A control on the page that goes out of view hands the focus to the strip, which then says
+            // which page is in view, rather than to whatever follows the page in the focus order.
+            const QWidget* focused = focusWidget();
+            if (focused && (fraDesign->isAncestorOf(focused) || fraSunSign->isAncestorOf(focused)))
+                TS->setFocus(Qt::TabFocusReason);
+            TS->setCurrentIndex((TS->currentIndex() + step + TS->count()) % TS->count());
+        });
+    }
     auto* panel = new QFrame(client);
     panel->setObjectName(QStringLiteral("TSPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
@@ -516,7 +534,6 @@ void frmHalcyraResult::buildCuspNote()
     grid->addWidget(lblOtherSign, m_cuspNoteRow + 2, Captions, 1, DesignAcross, Qt::AlignLeft | Qt::AlignTop);
     connect(lblOtherSign, &LinkLabel::clicked, this, &frmHalcyraResult::otherSignRequested);
     setTabOrder(TS, lblOtherSign);
-    setTabOrder(lblOtherSign, cmdBack);
 }
 
 QLabel* frmHalcyraResult::makeCaption(QWidget* page, const QString& name, const QString& caption)

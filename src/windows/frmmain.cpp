@@ -2,6 +2,7 @@
 
 #include "signs/sunsign.h"
 #include "widgets/datelist.h"
+#include "widgets/enterpressesbuttons.h"
 #include "widgets/fittinglabel.h"
 #include "widgets/formstyle.h"
 #include "widgets/linklabel.h"
@@ -58,6 +59,7 @@ frmMain::frmMain()
     fillDateLists();
     // The window takes the size of its layout: the design's at today's texts, more for longer ones.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    letEnterPressFocusedButtons(this);
     centreOnFirstShow(this);
 }
 

@@ -139,17 +139,22 @@ private slots:
     {
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QString>("page");
+        // The keyboard goes down the page in view before it reaches the buttons below.
+        QTest::addColumn<QStringList>("focusOrder");
 
-        QTest::newRow("tab 2") << QList<int>{1} << QStringLiteral("sun sign");
-        QTest::newRow("tab 2, then tab 1") << QList<int>{1, 0} << QStringLiteral("design");
-        QTest::newRow("tab 1 again") << QList<int>{0} << QStringLiteral("design");
-        QTest::newRow("tab 2 again") << QList<int>{1, 1} << QStringLiteral("sun sign");
+        const QStringList design{"TS", "cmdBack", "cmdSave"};
+        const QStringList sunSign{"TS", "txtTraits(0)", "txtTraits(1)", "cmdBack", "cmdSave"};
+        QTest::newRow("tab 2") << QList<int>{1} << QStringLiteral("sun sign") << sunSign;
+        QTest::newRow("tab 2, then tab 1") << QList<int>{1, 0} << QStringLiteral("design") << design;
+        QTest::newRow("tab 1 again") << QList<int>{0} << QStringLiteral("design") << design;
+        QTest::newRow("tab 2 again") << QList<int>{1, 1} << QStringLiteral("sun sign") << sunSign;
     }
 
     void tabsSwitchThePages()
     {
         QFETCH(QList<int>, clicks);
         QFETCH(QString, page);
+        QFETCH(QStringList, focusOrder);
         WindowFixture fixture;
         ResultWindow result(fixture.load<frmHalcyraResult>());
 
@@ -157,6 +162,53 @@ private slots:
             result.clickTab(tab);
 
         QCOMPARE(result.visiblePage(), page);
+        QCOMPARE(WindowFixture::tabOrder(result.window).first(focusOrder.size()), focusOrder);
+    }
+
+    void keysSwitchThePages_data()
+    {
+        QTest::addColumn<int>("startTab");
+        QTest::addColumn<QString>("startFocus");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("page");
+        // A control on the page that goes gives the focus to the tab strip; any other keeps it.
+        QTest::addColumn<QString>("focus");
+
+        QTest::newRow("Ctrl+Tab") << 0 << "TS" << 1 << false << "sun sign"
+                                  << "TS";
+        QTest::newRow("Ctrl+Tab twice") << 0 << "TS" << 2 << false << "design"
+                                        << "TS";
+        QTest::newRow("Ctrl+Shift+Tab, from the first page") << 0 << "cmdBack" << 1 << true << "sun sign"
+                                                             << "cmdBack";
+        QTest::newRow("Ctrl+Shift+Tab, from a trait box") << 1 << "txtTraits(0)" << 1 << true << "design"
+                                                          << "TS";
+    }
+
+    void keysSwitchThePages()
+    {
+        QFETCH(int, startTab);
+        QFETCH(QString, startFocus);
+        QFETCH(int, pressed);
+        QFETCH(bool, backwards);
+        QFETCH(QString, page);
+        QFETCH(QString, focus);
+        WindowFixture fixture;
+        ResultWindow result(fixture.load<frmHalcyraResult>());
+        QVERIFY(QTest::qWaitForWindowActive(result.window));
+        result.clickTab(startTab);
+        WindowFixture::control<QWidget>(result.window, startFocus)->setFocus();
+
+        for (int press = 0; press < pressed; ++press) {
+            if (backwards)
+                QTest::keyClick(result.window->focusWidget(), Qt::Key_Backtab,
+                                Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                QTest::keyClick(result.window->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        }
+
+        QCOMPARE(result.visiblePage(), page);
+        QCOMPARE(result.window->focusWidget()->objectName(), focus);
     }
 
     void aNewWindowForgetsThePageOfTheLastOne()

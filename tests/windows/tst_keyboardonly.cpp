@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,14 @@ bool isActive(QWidget* window)
         return false;
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// A window by its name, the result window with a reading.
+QWidget* showWindow(WindowFixture& fixture, const QString& window)
+{
+    return window == QLatin1String("frmHalcyraResult")
+               ? fixture.showReading(QStringLiteral("Aquarius"))
+               : fixture.showNamed<frmMain, frmAbout, frmExitScreen>(window);
 }
 
 } // namespace
@@ -160,9 +169,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(Qt::Key, key);
         WindowFixture fixture;
-        QWidget* shown = window == QLatin1String("frmHalcyraResult")
-                             ? fixture.showReading(QStringLiteral("Aquarius"))
-                             : fixture.showNamed<frmMain, frmAbout, frmExitScreen>(window);
+        QWidget* shown = showWindow(fixture, window);
         // The co-brand promotion in front, over the full-brand one.
         if (auto* input = qobject_cast<frmMain*>(shown))
             input->bringToFront(BrandLabel::CoBrand);
@@ -182,6 +189,40 @@ private slots:
         const QVariantList byKey = asked.takeFirst();
         QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
         QCOMPARE(asked, QList<QVariantList>{byKey});
+    }
+
+    // The button with the focus is pressed with Enter, on the keypad too, as with Space.
+    void aFocusedButtonPressesWithEnter_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Qt::Key>("key");
+
+        QTest::newRow("frmMain cmdProceed, Enter") << "frmMain"
+                                                   << "cmdProceed" << Qt::Key_Return;
+        QTest::newRow("frmMain cmdOpen, keypad Enter") << "frmMain"
+                                                       << "cmdOpen" << Qt::Key_Enter;
+        QTest::newRow("frmHalcyraResult cmdSave, Enter") << "frmHalcyraResult"
+                                                         << "cmdSave" << Qt::Key_Return;
+        QTest::newRow("frmExitScreen cmdSubmit, Enter") << "frmExitScreen"
+                                                        << "cmdSubmit" << Qt::Key_Return;
+    }
+
+    void aFocusedButtonPressesWithEnter()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(Qt::Key, key);
+        WindowFixture fixture;
+        QWidget* shown = showWindow(fixture, window);
+        QVERIFY(isActive(shown));
+        auto* pressed = WindowFixture::control<QPushButton>(shown, button);
+        pressed->setFocus();
+        QSignalSpy clicked(pressed, &QPushButton::clicked);
+
+        press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QCOMPARE(clicked.count(), 1);
     }
 };
 
